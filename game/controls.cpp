@@ -1,0 +1,36 @@
+// Printable names of controls and properties.
+#include "controls.h"
+
+#include <array>
+
+namespace game {
+
+std::string_view controlName(Control control) {
+    static constexpr std::array names{
+#define GAME_CONTROL_NAME(name) std::string_view{#name},
+        GAME_CONTROLS(GAME_CONTROL_NAME)
+#undef GAME_CONTROL_NAME
+    };
+    return names.at(static_cast<std::size_t>(control));
+}
+
+std::string controlName(ControlId id) {
+    std::string name{controlName(id.control)};
+    if (isArray(id.control)) {
+        name += '(' + std::to_string(id.index) + ')';
+    }
+    return name;
+}
+
+std::string_view propertyName(Property property) {
+    static constexpr std::array names{std::string_view{"BackColor"}, std::string_view{"Picture"},
+                                      std::string_view{"Visible"},   std::string_view{"Text"},
+                                      std::string_view{"Caption"},   std::string_view{"Interval"}};
+    return names.at(static_cast<std::size_t>(property));
+}
+
+std::string propertyPath(ControlId id, Property property) {
+    return controlName(id) + '.' + std::string{propertyName(property)};
+}
+
+} // namespace game

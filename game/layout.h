@@ -1,0 +1,71 @@
+// The window as it is created: every control's place, look and initial values.
+#pragma once
+
+#include "colour.h"
+#include "controls.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+enum class Kind : std::uint8_t { Window, PictureBox, TextBox, Label, Button, Timer };
+enum class Align : std::uint8_t { Left, Centre };
+
+// Every font has this face; the window asks for Japanese Gothic substitutes
+// where the machine lacks it.
+inline constexpr std::string_view FontFace = "ＭＳ Ｐゴシック";
+
+struct Font {
+    // 0 means the window's default font.
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+// Outer position and size in twips (15 to the pixel at 96 dpi), relative to the
+// inner area of the parent. For Form1, the position on the screen.
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The asset names of the pictures.
+namespace assets {
+inline constexpr std::string_view BirdOfPrey = "bird-of-prey";
+inline constexpr std::string_view Owl = "owl";
+inline constexpr std::string_view CrestedKingfisher = "crested-kingfisher";
+inline constexpr std::string_view Kingfisher = "kingfisher";
+inline constexpr std::string_view Decoration = "decoration";
+} // namespace assets
+
+struct ControlLayout {
+    ControlId id{};
+    Kind kind = Kind::Label;
+    Twips at{};
+    Colour back = DefaultColour;
+    Colour fore = DefaultColour;
+    // The caption of a window, label or button; the text of a text box.
+    std::string text{};
+    Font font{};
+    Align align = Align::Left;
+    // An asset name; empty for no picture.
+    std::string_view picture{};
+    ControlId parent = Form1;
+    // Timers only: the interval in milliseconds they are created with.
+    int interval = 0;
+};
+
+// Every control of the window, Form1 first, parents before their children.
+const std::vector<ControlLayout>& Layout();
+
+// The row of one control; throws std::out_of_range for a control the window lacks.
+const ControlLayout& LayoutOf(ControlId id);
+
+// The order in which the Tab key moves the focus.
+const std::vector<ControlId>& FocusOrder();
+
+} // namespace game

@@ -1,0 +1,10 @@
+// Printable picture references.
+#include "picture.h"
+
+namespace game {
+
+std::string pictureName(const Picture& picture) {
+    return picture ? std::string{picture->assetName()} : std::string{"(none)"};
+}
+
+} // namespace game

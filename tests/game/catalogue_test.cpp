@@ -1,0 +1,130 @@
+// The ten puzzles: each obeys the rule and has exactly one solution.
+#include "catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace game {
+namespace {
+
+// The ten lines that must each hold every piece once: rows, columns, diagonals.
+std::vector<std::array<int, 4>> ruleLines() {
+    std::vector<std::array<int, 4>> lines;
+    for (int k = 0; k < 4; ++k) {
+        lines.push_back({4 * k, 4 * k + 1, 4 * k + 2, 4 * k + 3});
+        lines.push_back({k, k + 4, k + 8, k + 12});
+    }
+    lines.push_back({0, 5, 10, 15});
+    lines.push_back({3, 6, 9, 12});
+    return lines;
+}
+
+bool lineHoldsEachPieceOnce(const DigitGrid& grid, const std::array<int, 4>& line) {
+    std::array<bool, 5> seen{};
+    for (const int cell : line) {
+        const int digit = grid.at(cell);
+        if (digit < 1 || digit > 4 || seen.at(digit)) {
+            return false;
+        }
+        seen.at(digit) = true;
+    }
+    return true;
+}
+
+bool obeysRule(const DigitGrid& grid) {
+    for (const auto& line : ruleLines()) {
+        if (!lineHoldsEachPieceOnce(grid, line)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every grid that obeys the rule and agrees with the given cells, by trying each
+// digit in each cell and pruning on lines that already repeat a digit.
+void search(DigitGrid& grid, int cell, const DigitGrid& given, std::vector<DigitGrid>& found) {
+    if (cell == 16) {
+        if (obeysRule(grid)) {
+            found.push_back(grid);
+        }
+        return;
+    }
+    for (std::int16_t digit = 1; digit <= 4; ++digit) {
+        if (given.at(cell) != 0 && given.at(cell) != digit) {
+            continue;
+        }
+        grid.at(cell) = digit;
+        bool repeats = false;
+        for (const auto& line : ruleLines()) {
+            std::array<int, 5> count{};
+            for (const int c : line) {
+                if (c <= cell && ++count.at(grid.at(c)) > 1) {
+                    repeats = true;
+                }
+            }
+        }
+        if (!repeats) {
+            search(grid, cell + 1, given, found);
+        }
+        grid.at(cell) = 0;
+    }
+}
+
+std::vector<DigitGrid> solutions(const DigitGrid& given) {
+    DigitGrid grid{};
+    std::vector<DigitGrid> found;
+    search(grid, 0, given, found);
+    return found;
+}
+
+class EveryPuzzle : public testing::TestWithParam<int> {
+protected:
+    Puzzle puzzle() const { return PuzzleCatalogue(GetParam()).value(); }
+};
+
+TEST_P(EveryPuzzle, HasAnAnswerThatObeysTheRule) { EXPECT_TRUE(obeysRule(puzzle().AnswerDigits)); }
+
+TEST_P(EveryPuzzle, GivesThreeCellsThatAgreeWithTheAnswer) {
+    int given = 0;
+    for (int i = 0; i < 16; ++i) {
+        if (puzzle().GivenDigits.at(i) != 0) {
+            ++given;
+            EXPECT_EQ(puzzle().GivenDigits.at(i), puzzle().AnswerDigits.at(i)) << "cell " << i;
+        }
+    }
+    EXPECT_EQ(given, 3);
+}
+
+TEST_P(EveryPuzzle, HasItsAnswerAsTheOnlySolutionOfItsGivenCells) {
+    const auto found = solutions(puzzle().GivenDigits);
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found.front(), puzzle().AnswerDigits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers1To10, EveryPuzzle, testing::Range(1, 11));
+
+TEST(ExhaustiveSearch, FindsEverySolutionOfAnEmptyBoard) {
+    // There are 48 diagonal Latin squares of order 4: the search must find them
+    // all, or its "only one solution" above would prove nothing.
+    EXPECT_EQ(solutions(DigitGrid{}).size(), 48U);
+}
+
+TEST(PuzzleCatalogue, SelectsOnlyTheWholeNumbersOneToTen) {
+    for (const double number : {0.0, -1.0, 11.0, 100.0, 2.5, 0.999999, 10.000001, -0.0}) {
+        EXPECT_FALSE(PuzzleCatalogue(number).has_value()) << number;
+    }
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_TRUE(PuzzleCatalogue(n).has_value()) << n;
+    }
+}
+
+TEST(PuzzleCatalogue, GivesPuzzleOneAsTabled) {
+    const Puzzle one = PuzzleCatalogue(1).value();
+    EXPECT_EQ(one.AnswerDigits, (DigitGrid{3, 1, 2, 4, 2, 4, 3, 1, 4, 2, 1, 3, 1, 3, 4, 2}));
+    EXPECT_EQ(one.GivenDigits, (DigitGrid{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 4, 0}));
+}
+
+} // namespace
+} // namespace game

@@ -33,8 +33,8 @@ for command in rsvg-convert python3; do
     fi
 done
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
 
 for entry in "${pictures[@]}"; do
     read -r name width height ground <<<"$entry"
@@ -46,9 +46,9 @@ for entry in "${pictures[@]}"; do
         out="$here/$name@${scale}x.png"
     fi
     rsvg-convert --width "$w" --height "$h" --format png \
-        --output "$work/$name.png" "$src/$name.svg"
-    python3 - "$work/$name.png" "$out" "$ground" "$w" "$h" <<'PY'
-"""Flattens an 8-bit RGBA PNG onto a ground colour and writes it as 8-bit RGB (colour type 2)."""
+        --output "$scratch/$name.png" "$src/$name.svg"
+    python3 - "$scratch/$name.png" "$out" "$ground" "$w" "$h" <<'PY'
+"""Flattens an 8-bit RGB or RGBA PNG onto a ground colour and writes it as 8-bit RGB (colour type 2)."""
 import struct
 import sys
 import zlib
@@ -76,13 +76,14 @@ while pos < len(data):
         break
 
 width, height, depth, colour, _, _, interlace = header
-if (depth, colour, interlace) != (8, 6, 0):
-    sys.exit(f"{source}: expected 8-bit non-interlaced RGBA, got depth {depth} colour type {colour}")
+if depth != 8 or colour not in (2, 6) or interlace != 0:
+    sys.exit(f"{source}: expected 8-bit non-interlaced RGB or RGBA, got depth {depth} colour type {colour}")
 if (width, height) != (want_w, want_h):
     sys.exit(f"{source}: rendered {width}x{height}, expected {want_w}x{want_h}")
 
 raw = zlib.decompress(b"".join(idat))
-bpp, stride = 4, width * 4
+bpp = 4 if colour == 6 else 3
+stride = width * bpp
 rows, prev = [], bytearray(stride)
 for y in range(height):
     start = y * (stride + 1)
@@ -112,7 +113,8 @@ out = bytearray()
 for line in rows:
     out.append(0)
     for x in range(width):
-        r, g, b, a = line[4 * x:4 * x + 4]
+        r, g, b = line[bpp * x:bpp * x + 3]
+        a = line[bpp * x + 3] if bpp == 4 else 255
         for value, under in ((r, bg[0]), (g, bg[1]), (b, bg[2])):
             # rsvg-convert writes straight (non-premultiplied) alpha.
             out.append((value * a + under * (255 - a) + 127) // 255)

@@ -1,0 +1,48 @@
+// Form1, the game's one window: its controls built from the layout table and bound to the handlers.
+#pragma once
+
+#include "form.h"
+#include "qt_operations.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <map>
+
+namespace window {
+
+class Form1 final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Creates every control at its layout values, binds the events to the
+    // game's handlers and runs the Load handler, all before the window is shown.
+    Form1();
+
+    // The widget of a control (a board cell, a tile, a label, a button...).
+    [[nodiscard]] QWidget* control(game::ControlId id) const;
+    [[nodiscard]] QtOperations& operations() { return ui_; }
+    [[nodiscard]] const game::Form& form() const { return form_; }
+    [[nodiscard]] QTimer* clock() const { return clock_; }
+
+    // The outer size the window asks for, frame and title bar included.
+    static constexpr QSize OuterSize{681, 669};
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControl(const game::ControlLayout& row);
+    void bindEvents();
+    void setFocusOrder();
+    void fitOuterSize();
+
+    QtOperations ui_;
+    game::Form form_;
+    std::map<game::ControlId, QWidget*> widgets_;
+    QTimer* clock_ = nullptr;
+    bool outerSizeFitted_ = false;
+};
+
+} // namespace window

@@ -1,0 +1,43 @@
+// Painting of labels.
+#include "label.h"
+
+#include "look.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace window {
+
+QString displayedCaption(const QString& caption) {
+    static const QRegularExpression fillingRun(
+        QStringLiteral("[ \u3000]{%1,}(?=\\S)").arg(LineFillingBlanks));
+    QString shown = caption;
+    shown.replace(fillingRun, QStringLiteral("\n"));
+    return shown;
+}
+
+Label::Label(const game::ControlLayout& layout, QWidget* parent)
+    : QWidget(parent), caption_(QString::fromStdString(layout.text)),
+      back_(toQColor(layout.back, palette().color(QPalette::Window))),
+      fore_(toQColor(layout.fore, palette().color(QPalette::WindowText))),
+      alignment_(layout.align == game::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(layoutFont(layout.font));
+}
+
+void Label::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    painter.setPen(fore_);
+    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::AlignTop | Qt::TextWordWrap),
+                     displayedCaption(caption_));
+}
+
+} // namespace window

@@ -1,0 +1,82 @@
+// Painting and mouse handling of picture boxes.
+#include "picture_box.h"
+
+#include "look.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include <utility>
+
+namespace window {
+
+PixmapImage::PixmapImage(QString assetName, QPixmap pixmap)
+    : name_(assetName.toStdString()), pixmap_(std::move(pixmap)) {}
+
+class PictureBox::InnerArea final : public QWidget {
+public:
+    explicit InnerArea(PictureBox* box) : QWidget(box), box_(box) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), toQColor(box_->backColor(), palette().color(QPalette::Button)));
+        if (const auto* image = dynamic_cast<const PixmapImage*>(box_->picture().get())) {
+            painter.drawPixmap(0, 0, image->pixmap());
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            leftPressed_ = true;
+        }
+        box_->setFocus(Qt::MouseFocusReason);
+        Q_EMIT box_->mouseDown();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !std::exchange(leftPressed_, false)) {
+            return;
+        }
+        if (rect().contains(event->position().toPoint())) {
+            Q_EMIT box_->clicked();
+        }
+    }
+
+private:
+    PictureBox* box_;
+    bool leftPressed_ = false;
+};
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), inner_(new InnerArea(this)) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QWidget* PictureBox::innerArea() const { return inner_; }
+
+void PictureBox::setBackColor(game::Colour colour) {
+    backColor_ = colour;
+    inner_->update();
+}
+
+void PictureBox::setPicture(game::Picture picture) {
+    picture_ = std::move(picture);
+    inner_->update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* /*event*/) {
+    inner_->setGeometry(rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth));
+}
+
+// The border takes presses so that they reach no box beneath it either.
+void PictureBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+} // namespace window

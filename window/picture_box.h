@@ -1,0 +1,63 @@
+// A picture box: a sunken frame around an inner area filled with a colour and showing a picture unscaled.
+#pragma once
+
+#include "colour.h"
+#include "picture.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace window {
+
+// An image of the window's own, loaded from the embedded assets.
+class PixmapImage final : public game::Image {
+public:
+    PixmapImage(QString assetName, QPixmap pixmap);
+    [[nodiscard]] std::string_view assetName() const override { return name_; }
+    [[nodiscard]] const QPixmap& pixmap() const { return pixmap_; }
+
+private:
+    std::string name_;
+    QPixmap pixmap_;
+};
+
+// The box itself draws only its border. Its inner area is a child widget of its
+// own, so that a box placed inside another (an answer cell in its board cell) is
+// clipped to the inner area and never covers the border. The inner area draws
+// the colour and the picture, at the picture's own pixel size from its top-left
+// corner, and takes the mouse: a press of any button is a mouseDown, and a left
+// press released inside is a click. The border does not react to the mouse.
+class PictureBox final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent);
+
+    [[nodiscard]] game::Colour backColor() const { return backColor_; }
+    void setBackColor(game::Colour colour);
+    [[nodiscard]] const game::Picture& picture() const { return picture_; }
+    void setPicture(game::Picture picture);
+
+    // Where boxes placed inside this one belong.
+    [[nodiscard]] QWidget* innerArea() const;
+
+    static constexpr int BorderWidth = 2;
+
+Q_SIGNALS:
+    void mouseDown();
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    class InnerArea;
+
+    game::Colour backColor_ = game::DefaultColour;
+    game::Picture picture_;
+    InnerArea* inner_;
+};
+
+} // namespace window

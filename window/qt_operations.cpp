@@ -1,0 +1,97 @@
+// Reads and writes of control properties on the widgets, and the beep.
+#include "qt_operations.h"
+
+#include <QApplication>
+
+#include <stdexcept>
+
+namespace window {
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+template <typename Widget>
+Widget* QtOperations::find(const std::map<game::ControlId, Widget*>& widgets, game::ControlId id) {
+    const auto found = widgets.find(id);
+    if (found == widgets.end()) {
+        throw std::logic_error("the window has no such control: " + game::controlName(id));
+    }
+    return found->second;
+}
+
+void QtOperations::addTimer(game::ControlId id, QTimer* timer, int interval) {
+    timers_[id] = {timer, interval};
+    timer->setTimerType(Qt::PreciseTimer);
+    setInterval(id, interval);
+}
+
+game::Colour QtOperations::backColor(game::ControlId id) const {
+    return find(pictureBoxes_, id)->backColor();
+}
+
+void QtOperations::setBackColor(game::ControlId id, game::Colour colour) {
+    find(pictureBoxes_, id)->setBackColor(colour);
+}
+
+game::Picture QtOperations::picture(game::ControlId id) const {
+    return find(pictureBoxes_, id)->picture();
+}
+
+void QtOperations::setPicture(game::ControlId id, game::Picture picture) {
+    find(pictureBoxes_, id)->setPicture(std::move(picture));
+}
+
+// Hidden means hidden on purpose: a box in a window not yet shown still counts
+// as visible.
+bool QtOperations::visible(game::ControlId id) const { return !find(pictureBoxes_, id)->isHidden(); }
+
+void QtOperations::setVisible(game::ControlId id, bool visible) {
+    find(pictureBoxes_, id)->setVisible(visible);
+}
+
+std::string QtOperations::text(game::ControlId id) const {
+    return find(textBoxes_, id)->text().toStdString();
+}
+
+void QtOperations::setText(game::ControlId id, std::string_view text) {
+    find(textBoxes_, id)->setText(fromUtf8(text));
+}
+
+std::string QtOperations::caption(game::ControlId id) const {
+    return find(labels_, id)->caption().toStdString();
+}
+
+void QtOperations::setCaption(game::ControlId id, std::string_view caption) {
+    find(labels_, id)->setCaption(fromUtf8(caption));
+}
+
+int QtOperations::interval(game::ControlId id) const {
+    const auto found = timers_.find(id);
+    if (found == timers_.end()) {
+        throw std::logic_error("the window has no such timer: " + game::controlName(id));
+    }
+    return found->second.interval;
+}
+
+// Starting a running timer again counts the interval from now.
+void QtOperations::setInterval(game::ControlId id, int milliseconds) {
+    const auto found = timers_.find(id);
+    if (found == timers_.end()) {
+        throw std::logic_error("the window has no such timer: " + game::controlName(id));
+    }
+    found->second.interval = milliseconds;
+    if (milliseconds > 0) {
+        found->second.timer->start(milliseconds);
+    } else {
+        found->second.timer->stop();
+    }
+}
+
+void QtOperations::beep() { QApplication::beep(); }
+
+} // namespace window

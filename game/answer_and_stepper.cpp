@@ -10,7 +10,9 @@ constexpr std::int16_t LowestNumber = 1;
 constexpr std::int16_t HighestNumber = 100;
 
 // A text that is no number counts as 0, so either arrow then writes "1".
-double puzzleNumber(const Form& form) { return NumberFromText(form.ui.text(Text1)).value_or(0.0); }
+double puzzleNumber(const Form& form) {
+    return NumberFromText(form.ui.text(Text1)).value_or(0.0);
+}
 
 } // namespace
 

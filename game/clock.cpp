@@ -9,7 +9,9 @@ namespace game {
 
 namespace {
 
-constexpr int floorDiv(int a, int b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
+constexpr int floorDiv(int a, int b) {
+    return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
+}
 
 constexpr int SecondsPerHour = 3600;
 constexpr int SecondsPerMinute = 60;
@@ -17,7 +19,9 @@ constexpr int MinutesPerHour = 60;
 
 } // namespace
 
-std::string NumberText(int x) { return (x < 0 ? "" : " ") + std::to_string(x); }
+std::string NumberText(int x) {
+    return (x < 0 ? "" : " ") + std::to_string(x);
+}
 
 std::string FormatTime(std::int16_t seconds) {
     const int hours = floorDiv(seconds, SecondsPerHour);

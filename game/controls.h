@@ -11,12 +11,11 @@ namespace game {
 // names cannot drift apart.
 #define GAME_CONTROLS(X)                                                                           \
     X(Form1)                                                                                       \
-    X(Picture1) X(Picture2) X(Picture3) X(Picture4) X(Picture5)                                    \
-    X(Text1) X(Text2) X(Text3)                                                                     \
-    X(Label1) X(Label2) X(Label3) X(Label4) X(Label5) X(Label6) X(Label7)                          \
-    X(Label8) X(Label9) X(Label10) X(Label11) X(Label12) X(Label13)                                \
-    X(Command1) X(Command2) X(Command3) X(Command4)                                                \
-    X(Timer1)
+    X(Picture1)                                                                                    \
+    X(Picture2) X(Picture3) X(Picture4) X(Picture5) X(Text1) X(Text2) X(Text3) X(Label1) X(Label2) \
+        X(Label3) X(Label4) X(Label5) X(Label6) X(Label7) X(Label8) X(Label9) X(Label10)           \
+            X(Label11) X(Label12) X(Label13) X(Command1) X(Command2) X(Command3) X(Command4)       \
+                X(Timer1)
 
 enum class Control : std::uint8_t {
 #define GAME_CONTROL_ENUMERATOR(name) name,
@@ -55,9 +54,15 @@ std::string propertyPath(ControlId id, Property property);
 
 // The controls as the handlers address them.
 inline constexpr ControlId Form1{Control::Form1};
-constexpr ControlId Picture1(int index) { return {Control::Picture1, index}; }
-constexpr ControlId Picture2(int index) { return {Control::Picture2, index}; }
-constexpr ControlId Picture3(int index) { return {Control::Picture3, index}; }
+constexpr ControlId Picture1(int index) {
+    return {Control::Picture1, index};
+}
+constexpr ControlId Picture2(int index) {
+    return {Control::Picture2, index};
+}
+constexpr ControlId Picture3(int index) {
+    return {Control::Picture3, index};
+}
 inline constexpr ControlId Picture4{Control::Picture4};
 inline constexpr ControlId Picture5{Control::Picture5};
 inline constexpr ControlId Text1{Control::Text1};

@@ -31,19 +31,27 @@ constexpr Colour LightGreen = 0x00C0FFC0;
 constexpr Colour LightBlue = 0x00FFC0C0;
 
 // Answer cells on the two diagonals are light green.
-bool onDiagonal(int cell) { return cell % 4 == cell / 4 || cell % 4 == 3 - cell / 4; }
+bool onDiagonal(int cell) {
+    return cell % 4 == cell / 4 || cell % 4 == 3 - cell / 4;
+}
 
 std::vector<ControlLayout> buildLayout() {
     std::vector<ControlLayout> rows;
-    rows.push_back({.id = Form1, .kind = Kind::Window, .at = {1950, 1830, 10215, 10035},
+    rows.push_back({.id = Form1,
+                    .kind = Kind::Window,
+                    .at = {1950, 1830, 10215, 10035},
                     .text = "tovimarギャラリー\u3000ヨルベナ"});
 
     // The board and, inside each cell, its answer cell.
     for (int i = 0; i < CellCount; ++i) {
-        rows.push_back({.id = Picture1(i), .kind = Kind::PictureBox,
+        rows.push_back({.id = Picture1(i),
+                        .kind = Kind::PictureBox,
                         .at = {600 + 1200 * (i % 4), 240 + 1200 * (i / 4), 1215, 1215}});
-        rows.push_back({.id = Picture3(i), .kind = Kind::PictureBox, .at = {0, 0, 1215, 1215},
-                        .back = onDiagonal(i) ? LightGreen : DefaultColour, .parent = Picture1(i)});
+        rows.push_back({.id = Picture3(i),
+                        .kind = Kind::PictureBox,
+                        .at = {0, 0, 1215, 1215},
+                        .back = onDiagonal(i) ? LightGreen : DefaultColour,
+                        .parent = Picture1(i)});
     }
     // The piece tiles, the selection box, the decoration and the empty picture.
     constexpr std::array<Colour, TileCount> tileColours{0x000000FF, 0x00FF0000, 0x0000FFFF,
@@ -51,8 +59,10 @@ std::vector<ControlLayout> buildLayout() {
     constexpr std::array tilePictures{assets::BirdOfPrey, assets::Owl, assets::CrestedKingfisher,
                                       assets::Kingfisher};
     for (int i = 0; i < TileCount; ++i) {
-        rows.push_back({.id = Picture2(i), .kind = Kind::PictureBox,
-                        .at = {600 + 1200 * i, 5760, 1215, 1215}, .back = tileColours.at(i),
+        rows.push_back({.id = Picture2(i),
+                        .kind = Kind::PictureBox,
+                        .at = {600 + 1200 * i, 5760, 1215, 1215},
+                        .back = tileColours.at(i),
                         .picture = tilePictures.at(i)});
     }
     // clang-format off
@@ -113,7 +123,8 @@ const std::vector<ControlLayout>& Layout() {
 
 const ControlLayout& LayoutOf(ControlId id) {
     const auto& rows = Layout();
-    const auto row = std::find_if(rows.begin(), rows.end(), [id](const auto& r) { return r.id == id; });
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [id](const auto& r) { return r.id == id; });
     if (row == rows.end()) {
         throw std::out_of_range("the window has no control " + controlName(id));
     }

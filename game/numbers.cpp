@@ -9,7 +9,9 @@
 
 namespace game {
 
-std::string IntegerText(std::int16_t n) { return std::to_string(n); }
+std::string IntegerText(std::int16_t n) {
+    return std::to_string(n);
+}
 
 namespace {
 
@@ -104,8 +106,12 @@ std::optional<std::string> asciiForm(std::string_view text) {
     return ascii;
 }
 
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // True for: an optional sign, digits, and an optional '.' with digits after it,
 // with at least one digit in all ("7", "-2.5", "+.5", "3.").

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void Picture2_MouseDown(Form& form, int Index) { form.SelectedTile = static_cast<std::int16_t>(Index); }
+void Picture2_MouseDown(Form& form, int Index) {
+    form.SelectedTile = static_cast<std::int16_t>(Index);
+}
 
 // The tile copied is the one last pressed, not the one clicked: a press always
 // comes first, so the two agree.

@@ -9,7 +9,9 @@ namespace game {
 
 namespace {
 
-ControlId tileOf(std::int16_t digit) { return Picture2(digit - 1); }
+ControlId tileOf(std::int16_t digit) {
+    return Picture2(digit - 1);
+}
 
 void copyPiece(Operations& ui, ControlId from, ControlId to) {
     ui.setBackColor(to, ui.backColor(from));

@@ -36,7 +36,8 @@ bool kindHas(Kind kind, Property property) {
 
 void requireRange(int value, int first, int last, const char* what) {
     if (value < first || value > last) {
-        throw std::out_of_range(std::string{what} + " " + std::to_string(value) + " is not on the window");
+        throw std::out_of_range(std::string{what} + " " + std::to_string(value) +
+                                " is not on the window");
     }
 }
 
@@ -51,7 +52,8 @@ std::string Effect::describe() const {
 
 WindowlessOperations::WindowlessOperations() {
     for (const ControlLayout& row : Layout()) {
-        Record record{.kind = row.kind, .backColor = row.back, .text = row.text, .interval = row.interval};
+        Record record{
+            .kind = row.kind, .backColor = row.back, .text = row.text, .interval = row.interval};
         if (!row.picture.empty()) {
             auto [image, added] = assets_.try_emplace(std::string{row.picture});
             if (added) {
@@ -64,7 +66,7 @@ WindowlessOperations::WindowlessOperations() {
 }
 
 const WindowlessOperations::Record& WindowlessOperations::record(ControlId id,
-                                                                  Property property) const {
+                                                                 Property property) const {
     const auto found = records_.find(id);
     if (found == records_.end()) {
         throw std::logic_error("the window has no control " + controlName(id));
@@ -101,14 +103,18 @@ void WindowlessOperations::setPicture(ControlId id, Picture picture) {
     record(id, Property::Picture).picture = std::move(picture);
 }
 
-bool WindowlessOperations::visible(ControlId id) const { return record(id, Property::Visible).visible; }
+bool WindowlessOperations::visible(ControlId id) const {
+    return record(id, Property::Visible).visible;
+}
 
 void WindowlessOperations::setVisible(ControlId id, bool visible) {
     record(id, Property::Visible).visible = visible;
     log(id, Property::Visible, visible ? "true" : "false");
 }
 
-std::string WindowlessOperations::text(ControlId id) const { return record(id, Property::Text).text; }
+std::string WindowlessOperations::text(ControlId id) const {
+    return record(id, Property::Text).text;
+}
 
 void WindowlessOperations::setText(ControlId id, std::string_view text) {
     record(id, Property::Text).text = text;
@@ -124,14 +130,18 @@ void WindowlessOperations::setCaption(ControlId id, std::string_view caption) {
     log(id, Property::Caption, '"' + std::string{caption} + '"');
 }
 
-int WindowlessOperations::interval(ControlId id) const { return record(id, Property::Interval).interval; }
+int WindowlessOperations::interval(ControlId id) const {
+    return record(id, Property::Interval).interval;
+}
 
 void WindowlessOperations::setInterval(ControlId id, int milliseconds) {
     record(id, Property::Interval).interval = milliseconds;
     log(id, Property::Interval, std::to_string(milliseconds));
 }
 
-void WindowlessOperations::beep() { effects_.push_back({Effect::Kind::Beep, Form1, {}, {}}); }
+void WindowlessOperations::beep() {
+    effects_.push_back({Effect::Kind::Beep, Form1, {}, {}});
+}
 
 Picture WindowlessOperations::asset(std::string_view name) const {
     const auto found = assets_.find(name);
@@ -151,7 +161,9 @@ int WindowlessOperations::beeps() const {
     }));
 }
 
-WindowlessGame::WindowlessGame() : form_(ui_) { Form1_Load(form_); }
+WindowlessGame::WindowlessGame() : form_(ui_) {
+    Form1_Load(form_);
+}
 
 void WindowlessGame::pressTile(int index) {
     if (index != SelectionBox) {
@@ -202,6 +214,8 @@ bool WindowlessGame::tick() {
     return true;
 }
 
-void WindowlessGame::type(ControlId textBox, std::string_view text) { ui_.typeInto(textBox, text); }
+void WindowlessGame::type(ControlId textBox, std::string_view text) {
+    ui_.typeInto(textBox, text);
+}
 
 } // namespace game

@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
-
 #include <cstdio>
 
 // grab-screen OUT.png [DELAY_MS [X Y W H]]
@@ -18,9 +17,10 @@ int main(int argc, char** argv) {
     const int delay = args.size() > 2 ? args.at(2).toInt() : 0;
     QTimer::singleShot(delay, [&args] {
         QScreen* screen = QGuiApplication::primaryScreen();
-        QPixmap shot = args.size() == 7 ? screen->grabWindow(0, args.at(3).toInt(), args.at(4).toInt(),
-                                                             args.at(5).toInt(), args.at(6).toInt())
-                                        : screen->grabWindow(0);
+        QPixmap shot = args.size() == 7
+                           ? screen->grabWindow(0, args.at(3).toInt(), args.at(4).toInt(),
+                                                args.at(5).toInt(), args.at(6).toInt())
+                           : screen->grabWindow(0);
         QCoreApplication::exit(shot.save(args.at(1)) ? 0 : 1);
     });
     return QGuiApplication::exec();

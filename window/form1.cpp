@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMoveEvent>
-
 #include <limits>
 
 namespace window {
@@ -151,6 +150,11 @@ void Form1::fitOuterSize() {
     }
     outerSizeFitted_ = true;
     resize(OuterSize - frame);
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitOuterSize();
 }
 
 void Form1::moveEvent(QMoveEvent* event) {

@@ -6,7 +6,6 @@
 
 #include <QPushButton>
 #include <QWidget>
-
 #include <map>
 
 namespace window {
@@ -29,6 +28,7 @@ public:
     static constexpr QSize OuterSize{681, 669};
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

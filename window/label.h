@@ -25,6 +25,10 @@ public:
     [[nodiscard]] const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
 
+    [[nodiscard]] const QColor& backColour() const { return back_; }
+    [[nodiscard]] const QColor& foreColour() const { return fore_; }
+    [[nodiscard]] Qt::Alignment alignment() const { return alignment_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,7 +1,9 @@
 // Fonts, colours and units of the window.
 #include "look.h"
 
+#include <QApplication>
 #include <QString>
+#include <QStyleFactory>
 
 namespace window {
 
@@ -39,6 +41,14 @@ QColor toQColor(game::Colour colour, const QColor& defaultColour) {
     constexpr unsigned ByteMask = 0xFFU;
     return {static_cast<int>(colour & ByteMask), static_cast<int>((colour >> 8U) & ByteMask),
             static_cast<int>((colour >> 16U) & ByteMask)};
+}
+
+} // namespace window
+
+namespace window {
+
+void useWindowStyle() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 } // namespace window

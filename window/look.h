@@ -28,4 +28,8 @@ QFont layoutFont(const game::Font& font);
 // says "default".
 QColor toQColor(game::Colour colour, const QColor& defaultColour);
 
+// The widget style of the whole application: the same on every desktop, so that
+// the default colours and borders the layout relies on are the same everywhere.
+void useWindowStyle();
+
 } // namespace window

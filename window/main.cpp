@@ -1,9 +1,8 @@
 // The game's entry point: one window, no options.
 #include "form1.h"
+#include "look.h"
 
 #include <QApplication>
-#include <QStyleFactory>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,7 +28,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     (void)argc;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    window::useWindowStyle();
     window::Form1 form1;
     form1.show();
     return QApplication::exec();

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
-
 #include <utility>
 
 namespace window {
@@ -55,7 +54,9 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), inner_(new InnerArea(
     setFocusPolicy(Qt::TabFocus);
 }
 
-QWidget* PictureBox::innerArea() const { return inner_; }
+QWidget* PictureBox::innerArea() const {
+    return inner_;
+}
 
 void PictureBox::setBackColor(game::Colour colour) {
     backColor_ = colour;
@@ -77,6 +78,8 @@ void PictureBox::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 // The border takes presses so that they reach no box beneath it either.
-void PictureBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 } // namespace window

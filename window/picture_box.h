@@ -1,4 +1,5 @@
-// A picture box: a sunken frame around an inner area filled with a colour and showing a picture unscaled.
+// A picture box: a sunken frame around an inner area filled with a colour and showing a picture
+// unscaled.
 #pragma once
 
 #include "colour.h"

@@ -2,7 +2,6 @@
 #include "qt_operations.h"
 
 #include <QApplication>
-
 #include <stdexcept>
 
 namespace window {
@@ -48,7 +47,9 @@ void QtOperations::setPicture(game::ControlId id, game::Picture picture) {
 
 // Hidden means hidden on purpose: a box in a window not yet shown still counts
 // as visible.
-bool QtOperations::visible(game::ControlId id) const { return !find(pictureBoxes_, id)->isHidden(); }
+bool QtOperations::visible(game::ControlId id) const {
+    return !find(pictureBoxes_, id)->isHidden();
+}
 
 void QtOperations::setVisible(game::ControlId id, bool visible) {
     find(pictureBoxes_, id)->setVisible(visible);
@@ -92,6 +93,9 @@ void QtOperations::setInterval(game::ControlId id, int milliseconds) {
     }
 }
 
-void QtOperations::beep() { QApplication::beep(); }
+void QtOperations::beep() {
+    ++beeps_;
+    QApplication::beep();
+}
 
 } // namespace window

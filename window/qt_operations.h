@@ -7,7 +7,6 @@
 
 #include <QLineEdit>
 #include <QTimer>
-
 #include <map>
 
 namespace window {
@@ -35,6 +34,9 @@ public:
     void setInterval(game::ControlId id, int milliseconds) override;
     void beep() override;
 
+    // How often the game has beeped: the bell leaves no other trace to test.
+    [[nodiscard]] int beeps() const { return beeps_; }
+
 private:
     struct Timer {
         QTimer* timer = nullptr;
@@ -48,6 +50,7 @@ private:
     std::map<game::ControlId, QLineEdit*> textBoxes_;
     std::map<game::ControlId, Label*> labels_;
     std::map<game::ControlId, Timer> timers_;
+    int beeps_ = 0;
 };
 
 } // namespace window

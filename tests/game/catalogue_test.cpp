@@ -1,9 +1,8 @@
 // The ten puzzles: each obeys the rule and has exactly one solution.
 #include "catalogue.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace game {
@@ -84,7 +83,9 @@ protected:
     Puzzle puzzle() const { return PuzzleCatalogue(GetParam()).value(); }
 };
 
-TEST_P(EveryPuzzle, HasAnAnswerThatObeysTheRule) { EXPECT_TRUE(obeysRule(puzzle().AnswerDigits)); }
+TEST_P(EveryPuzzle, HasAnAnswerThatObeysTheRule) {
+    EXPECT_TRUE(obeysRule(puzzle().AnswerDigits));
+}
 
 TEST_P(EveryPuzzle, GivesThreeCellsThatAgreeWithTheAnswer) {
     int given = 0;

@@ -2,10 +2,9 @@
 #include "clock.h"
 #include "windowless.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 
@@ -32,13 +31,12 @@ INSTANTIATE_TEST_SUITE_P(Seconds, FormatTimeWrites,
                                          TimeCase{60, " 0: 1: 0"}, TimeCase{75, " 0: 1: 15"},
                                          TimeCase{3599, " 0: 59: 59"}, TimeCase{3600, " 1: 0: 0"},
                                          TimeCase{3665, " 1: 1: 5"}, TimeCase{-1, "-1:-1:-1"},
-                                         TimeCase{-61, "-1:-2:-1"},
-                                         TimeCase{32767, " 9: 6: 7"},
+                                         TimeCase{-61, "-1:-2:-1"}, TimeCase{32767, " 9: 6: 7"},
                                          TimeCase{-32768, "-10:-7:-8"}));
 
 TEST(FormatTime, AgreesWithFloatingDivisionRoundedDownForEverySixteenBitValue) {
-    for (int s = std::numeric_limits<std::int16_t>::min(); s <= std::numeric_limits<std::int16_t>::max();
-         ++s) {
+    for (int s = std::numeric_limits<std::int16_t>::min();
+         s <= std::numeric_limits<std::int16_t>::max(); ++s) {
         const auto hours = static_cast<int>(std::floor(static_cast<float>(s) / 3600.0F));
         const auto minutes = static_cast<int>(std::floor(static_cast<float>(s) / 60.0F)) % 60;
         const std::string expected =
@@ -69,7 +67,8 @@ TEST(StartUp, TouchesOnlyTheTimerAndTheTimeText) {
     for (const Effect& effect : game.ui().effects()) {
         written.push_back(effect.describe());
     }
-    EXPECT_EQ(written, (std::vector<std::string>{"Timer1.Interval = 0", "Text3.Text = \"-1:-1:-1\""}));
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"Timer1.Interval = 0", "Text3.Text = \"-1:-1:-1\""}));
     EXPECT_EQ(game.form().SelectedTile, 0);
     EXPECT_EQ(game.form().MissCount, 0);
     EXPECT_EQ(game.form().EmptyCount, 0);
@@ -99,8 +98,8 @@ TEST(Clock, HoldsAtItsSixteenBitLimitAndChangesNothingMore) {
     EXPECT_TRUE(game.tick()) << "the timer still runs";
     EXPECT_EQ(game.form().ElapsedSeconds, 32767);
     EXPECT_EQ(game.form().TimeText, " 9: 6: 7");
-    EXPECT_TRUE(game.ui().effects().empty()) << "the tick after the limit wrote "
-                                             << game.ui().effects().front().describe();
+    EXPECT_TRUE(game.ui().effects().empty())
+        << "the tick after the limit wrote " << game.ui().effects().front().describe();
     EXPECT_EQ(game.ui().text(Text3), "typed by the player");
 }
 

@@ -1,9 +1,8 @@
 // Writing numbers for the window and reading what the player typed.
 #include "numbers.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -44,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalCase{0.000125, "0.000125"}, DecimalCase{-0.5, "-0.5"},
                     DecimalCase{1.0 / 3, "0.333333333333333"},
                     DecimalCase{2.0 / 3, "0.666666666666667"},
-                    DecimalCase{9.9999999999999999, "10"}, DecimalCase{1e-20, "0.00000000000000000001"}));
+                    DecimalCase{9.9999999999999999, "10"},
+                    DecimalCase{1e-20, "0.00000000000000000001"}));
 
 TEST(DecimalText, NeverWritesAnExponentEvenAtTheEndsOfTheDoubleRange) {
     for (const double x : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
@@ -70,16 +70,17 @@ TEST_P(NumberFromTextReads, SignDigitsAndFractionWithBlanksAround) {
     EXPECT_EQ(NumberFromText(GetParam().text), GetParam().number) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, NumberFromTextReads,
-    testing::Values(ReadCase{"1", 1.0}, ReadCase{"10", 10.0}, ReadCase{"  7  ", 7.0},
-                    ReadCase{"-5", -5.0}, ReadCase{"+3", 3.0}, ReadCase{"2.5", 2.5},
-                    ReadCase{".5", 0.5}, ReadCase{"3.", 3.0}, ReadCase{"007", 7.0},
-                    ReadCase{"\t4\t", 4.0}, ReadCase{"-0", -0.0},
-                    // What a Japanese input method types.
-                    ReadCase{"１０", 10.0}, ReadCase{"－２．５", -2.5}, ReadCase{"＋３", 3.0},
-                    ReadCase{"\u3000９\u3000", 9.0}, ReadCase{"\u3000 1 \u3000", 1.0},
-                    ReadCase{"1０", 10.0}));
+INSTANTIATE_TEST_SUITE_P(Numbers, NumberFromTextReads,
+                         testing::Values(ReadCase{"1", 1.0}, ReadCase{"10", 10.0},
+                                         ReadCase{"  7  ", 7.0}, ReadCase{"-5", -5.0},
+                                         ReadCase{"+3", 3.0}, ReadCase{"2.5", 2.5},
+                                         ReadCase{".5", 0.5}, ReadCase{"3.", 3.0},
+                                         ReadCase{"007", 7.0}, ReadCase{"\t4\t", 4.0},
+                                         ReadCase{"-0", -0.0},
+                                         // What a Japanese input method types.
+                                         ReadCase{"１０", 10.0}, ReadCase{"－２．５", -2.5},
+                                         ReadCase{"＋３", 3.0}, ReadCase{"\u3000９\u3000", 9.0},
+                                         ReadCase{"\u3000 1 \u3000", 1.0}, ReadCase{"1０", 10.0}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotNumbers, NumberFromTextReads,

@@ -1,0 +1,209 @@
+// Showing and hiding the answer with "解答を見る", and stepping the puzzle number with ▲ and ▼.
+#include "messages.h"
+#include "test_support.h"
+#include "windowless.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using support::answerTile;
+using support::boardAndAnswer;
+using support::boardPieces;
+using support::changes;
+using support::described;
+using support::emptyCells;
+using support::placeAnswer;
+using support::setPuzzle;
+using support::tickTimes;
+
+// The sixteen writes of one show or hide: every answer cell, in index order.
+std::vector<std::string> visibleWrites(bool visible) {
+    std::vector<std::string> writes;
+    for (int i = 0; i < CellCount; ++i) {
+        writes.push_back(controlName(Picture3(i)) + ".Visible = " + (visible ? "true" : "false"));
+    }
+    return writes;
+}
+
+TEST(AnswerView, FirstClickAfterStartUpHidesTheAnswerAndUncoversTheDefaultColouredBoard) {
+    WindowlessGame game;
+    game.ui().clearEffects();
+
+    game.clickButton(Command2);
+
+    EXPECT_EQ(described(game.ui().effects()), visibleWrites(false));
+    for (int i = 0; i < CellCount; ++i) {
+        EXPECT_FALSE(game.ui().visible(Picture3(i))) << controlName(Picture3(i));
+        EXPECT_EQ(game.ui().backColor(Picture1(i)), DefaultColour) << controlName(Picture1(i));
+        EXPECT_EQ(game.ui().picture(Picture1(i)), nullptr) << controlName(Picture1(i));
+    }
+}
+
+TEST(AnswerView, SecondClickAfterStartUpShowsTheAnswerAgain) {
+    WindowlessGame game;
+    game.clickButton(Command2);
+    game.ui().clearEffects();
+
+    game.clickButton(Command2);
+
+    EXPECT_EQ(described(game.ui().effects()), visibleWrites(true));
+    for (int i = 0; i < CellCount; ++i) {
+        EXPECT_TRUE(game.ui().visible(Picture3(i))) << controlName(Picture3(i));
+    }
+}
+
+// Puzzle 3 in play: one piece placed, one miss, four seconds on the clock.
+class AnswerViewMidGame : public testing::Test {
+protected:
+    void SetUp() override {
+        setPuzzle(game, "3");
+        placeAnswer(game, emptyCells(ui).at(0));
+        game.clickCell(0);
+        tickTimes(game, 4);
+        ASSERT_EQ(game.form().MissCount, 1);
+        ASSERT_FALSE(ui.visible(Picture3(1)));
+    }
+
+    WindowlessGame game;
+    WindowlessOperations& ui = game.ui();
+};
+
+TEST_F(AnswerViewMidGame, ShowingTheAnswerWritesOnlyTheAnswerCellsVisibilityAndTheClockRunsOn) {
+    ui.clearEffects();
+
+    game.clickButton(Command2);
+
+    EXPECT_EQ(described(ui.effects()), visibleWrites(true));
+    EXPECT_EQ(ui.text(Text1), "3");
+    EXPECT_EQ(ui.text(Text2), "1");
+    EXPECT_EQ(ui.caption(Label3), MissLimitReminder);
+    EXPECT_EQ(ui.interval(Timer1), ClockInterval);
+    tickTimes(game, 1);
+    EXPECT_EQ(ui.text(Text3), " 0: 0: 5");
+}
+
+TEST_F(AnswerViewMidGame, WhileTheAnswerIsShownTheBoardTakesNoClickUntilItIsHiddenAgain) {
+    game.clickButton(Command2);
+    const int cell = emptyCells(ui).at(0);
+    game.clickTile(answerTile(ui, cell));
+    ui.clearEffects();
+
+    game.clickCell(cell);
+    game.clickCell(0);
+
+    EXPECT_EQ(described(ui.effects()), std::vector<std::string>{});
+    EXPECT_EQ(game.form().MissCount, 1);
+
+    game.clickButton(Command2);
+    ui.clearEffects();
+    game.clickCell(cell);
+    EXPECT_EQ(boardPieces(ui).at(cell), answerTile(ui, cell)) << "hidden, the board plays again";
+    EXPECT_EQ(ui.beeps(), 0);
+}
+
+// One click of ▲ (Command3) or ▼ (Command4) on what Text1 holds.
+struct StepCase {
+    const char* before;
+    ControlId button;
+    const char* after;
+
+    friend std::ostream& operator<<(std::ostream& out, const StepCase& c) {
+        return out << '"' << c.before << "\" " << (c.button == Command3 ? "▲" : "▼") << " gives \""
+                   << c.after << '"';
+    }
+};
+
+class TheStepper : public testing::TestWithParam<StepCase> {};
+
+TEST_P(TheStepper, RewritesTheNumberInTheBox) {
+    WindowlessGame game;
+    game.type(Text1, GetParam().before);
+    game.ui().clearEffects();
+
+    game.clickButton(GetParam().button);
+
+    EXPECT_EQ(game.ui().text(Text1), GetParam().after);
+    EXPECT_EQ(described(game.ui().effects()),
+              std::vector<std::string>{"Text1.Text = " + support::inQuotes(GetParam().after)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, TheStepper,
+    testing::Values(StepCase{"1", Command4, "1"}, StepCase{"1", Command3, "2"},
+                    StepCase{"100", Command3, "100"}, StepCase{"100", Command4, "99"},
+                    StepCase{"10", Command3, "11"}, StepCase{"2.5", Command3, "3.5"},
+                    StepCase{"2.5", Command4, "1.5"}, StepCase{"1.5", Command4, "0.5"},
+                    StepCase{"1.0", Command4, "1"}, StepCase{"0.1", Command3, "1.1"},
+                    StepCase{"0.5", Command3, "1.5"}, StepCase{"0", Command3, "1"},
+                    StepCase{"0", Command4, "1"}, StepCase{"-0", Command3, "1"},
+                    StepCase{"-5", Command3, "-4"}, StepCase{"-5", Command4, "1"},
+                    StepCase{"-0.5", Command3, "0.5"}, StepCase{"150", Command4, "149"},
+                    StepCase{"150", Command3, "100"}, StepCase{"99", Command3, "100"},
+                    StepCase{"99.5", Command3, "100.5"}, StepCase{"100.5", Command4, "99.5"},
+                    StepCase{"+3", Command3, "4"}, StepCase{"  7  ", Command4, "6"}));
+
+INSTANTIATE_TEST_SUITE_P(WhatAJapaneseInputMethodTypes, TheStepper,
+                         testing::Values(StepCase{"１０", Command3, "11"},
+                                         StepCase{"１０", Command4, "9"},
+                                         StepCase{"\u3000３\u3000", Command3, "4"},
+                                         StepCase{"－２", Command3, "-1"},
+                                         StepCase{"２．５", Command4, "1.5"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    TextsThatAreNoNumber, TheStepper,
+    testing::Values(StepCase{"", Command3, "1"}, StepCase{"", Command4, "1"},
+                    StepCase{"   ", Command3, "1"}, StepCase{"abc", Command3, "1"},
+                    StepCase{"abc", Command4, "1"}, StepCase{"nan", Command3, "1"},
+                    StepCase{"nan", Command4, "1"}, StepCase{"1e3", Command3, "1"},
+                    StepCase{"1e3", Command4, "1"}, StepCase{"\U0001F426", Command3, "1"},
+                    StepCase{"\U0001F426", Command4, "1"}, StepCase{"\xEF\xBC", Command4, "1"}));
+
+TEST(TheStepper, WalksUpFromOneToAHundredStopsThereAndWalksBackDownToOne) {
+    WindowlessGame game;
+    for (int n = 2; n <= 100; ++n) {
+        game.clickButton(Command3);
+        ASSERT_EQ(game.ui().text(Text1), std::to_string(n));
+    }
+    game.clickButton(Command3);
+    EXPECT_EQ(game.ui().text(Text1), "100");
+    for (int n = 99; n >= 1; --n) {
+        game.clickButton(Command4);
+        ASSERT_EQ(game.ui().text(Text1), std::to_string(n));
+    }
+    game.clickButton(Command4);
+    EXPECT_EQ(game.ui().text(Text1), "1");
+}
+
+TEST(TheStepper, NeverTouchesTheBoardTheClockOrTheMissCountAndSetsNoPuzzleByItself) {
+    WindowlessGame game;
+    setPuzzle(game, "1");
+    placeAnswer(game, emptyCells(game.ui()).at(0));
+    game.clickCell(7);
+    tickTimes(game, 6);
+    const auto board = boardAndAnswer(game.ui());
+    const auto tiles = support::tilesAndSelectionBox(game.ui());
+    game.ui().clearEffects();
+
+    game.clickButton(Command3);
+    game.clickButton(Command3);
+    game.clickButton(Command4);
+
+    EXPECT_EQ(described(game.ui().effects()),
+              (std::vector<std::string>{"Text1.Text = \"2\"", "Text1.Text = \"3\"",
+                                        "Text1.Text = \"2\""}));
+    EXPECT_EQ(changes(board, boardAndAnswer(game.ui())), std::vector<std::string>{});
+    EXPECT_EQ(changes(tiles, support::tilesAndSelectionBox(game.ui())), std::vector<std::string>{});
+    EXPECT_EQ(game.form().MissCount, 1);
+    EXPECT_EQ(game.form().ElapsedSeconds, 6);
+    EXPECT_EQ(game.ui().interval(Timer1), ClockInterval);
+    tickTimes(game, 1);
+    EXPECT_EQ(game.ui().text(Text3), " 0: 0: 7");
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,15 @@
+// Runs the window tests inside one QApplication, on Qt's offscreen platform unless told otherwise.
+#include "look.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    window::useWindowStyle();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,72 @@
+// Mouse, keyboard and timer events for the window tests.
+#include "window_driver.h"
+
+#include "picture_box.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimerEvent>
+#include <QWindow>
+#include <stdexcept>
+
+namespace window::testing {
+
+WindowDriver::WindowDriver() : form1_(std::make_unique<Form1>()) {
+    form1_->show();
+    if (!QTest::qWaitForWindowExposed(form1_.get())) {
+        throw std::runtime_error("the window was never shown");
+    }
+}
+
+QPoint WindowDriver::centreOf(game::ControlId id) const {
+    QWidget* widget = form1_->control(id);
+    if (widget == nullptr) {
+        throw std::out_of_range("no control " + game::controlName(id));
+    }
+    if (auto* box = qobject_cast<PictureBox*>(widget)) {
+        widget = box->innerArea();
+    }
+    return widget->mapTo(form1_.get(), widget->rect().center());
+}
+
+void WindowDriver::pressAt(QPoint position, Qt::MouseButton button) {
+    QTest::mousePress(form1_->windowHandle(), button, {}, position);
+}
+
+void WindowDriver::releaseAt(QPoint position, Qt::MouseButton button) {
+    QTest::mouseRelease(form1_->windowHandle(), button, {}, position);
+}
+
+void WindowDriver::clickAt(QPoint position) {
+    pressAt(position);
+    releaseAt(position);
+}
+
+void WindowDriver::type(game::ControlId textBox, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(form1_->control(textBox));
+    if (edit == nullptr) {
+        throw std::out_of_range(game::controlName(textBox) + " is no text box");
+    }
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    if (!text.isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &commit);
+    }
+}
+
+bool WindowDriver::tick() {
+    QTimer* clock = form1_->clock();
+    if (!clock->isActive()) {
+        return false;
+    }
+    QTimerEvent event(clock->timerId());
+    QCoreApplication::sendEvent(clock, &event);
+    return true;
+}
+
+} // namespace window::testing

@@ -1,0 +1,58 @@
+// Plays the real window as a person does: mouse events sent to the window at a
+// position, where Qt decides which control is hit, and text typed through the
+// input method.
+#pragma once
+
+#include "form1.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <ostream>
+
+// Readable failures for Qt's value types.
+inline void PrintTo(const QPoint& p, std::ostream* out) {
+    *out << "(" << p.x() << ", " << p.y() << ")";
+}
+inline void PrintTo(const QSize& s, std::ostream* out) {
+    *out << s.width() << " x " << s.height();
+}
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+}
+inline void PrintTo(const QString& s, std::ostream* out) {
+    *out << '"' << s.toStdString() << '"';
+}
+
+namespace window::testing {
+
+class WindowDriver {
+public:
+    // Creates the window, shows it and waits until it is on the screen.
+    WindowDriver();
+
+    Form1& form1() { return *form1_; }
+    QtOperations& ui() { return form1_->operations(); }
+
+    // The centre of a control in window coordinates: for a picture box, of its
+    // inner area, where the mouse counts.
+    [[nodiscard]] QPoint centreOf(game::ControlId id) const;
+
+    void pressAt(QPoint position, Qt::MouseButton button = Qt::LeftButton);
+    void releaseAt(QPoint position, Qt::MouseButton button = Qt::LeftButton);
+    void clickAt(QPoint position);
+    void click(game::ControlId id) { clickAt(centreOf(id)); }
+
+    // Replaces what a text box holds, as a Japanese input method commits text.
+    void type(game::ControlId textBox, const QString& text);
+
+    // One tick of the clock, as the running timer delivers it; false when it is stopped.
+    bool tick();
+
+private:
+    std::unique_ptr<Form1> form1_;
+};
+
+} // namespace window::testing

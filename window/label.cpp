@@ -32,11 +32,24 @@ void Label::setCaption(const QString& caption) {
     update();
 }
 
+// A caption is wrapped within the label, unless its wrapped lines would not all
+// fit in the label's height: a one-line label whose caption runs a little too
+// wide then shows it on its one line, clipped at the right, rather than a
+// second line cut off half-way.
+int Label::lineBreaking() const {
+    const QString shown = displayedCaption(caption_);
+    if (shown.contains(QLatin1Char('\n'))) {
+        return Qt::TextWordWrap;
+    }
+    const QRect wrapped = fontMetrics().boundingRect(rect(), Qt::TextWordWrap, shown);
+    return wrapped.height() <= height() ? Qt::TextWordWrap : Qt::TextSingleLine;
+}
+
 void Label::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
     painter.setPen(fore_);
-    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::AlignTop | Qt::TextWordWrap),
+    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::AlignTop) | lineBreaking(),
                      displayedCaption(caption_));
 }
 

@@ -33,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] int lineBreaking() const;
+
     QString caption_;
     QColor back_;
     QColor fore_;

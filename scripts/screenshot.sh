@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Makes the README's screenshot: the game's window at start-up on a virtual X screen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup-debian.sh
+
+require_packages "${BUILD_PACKAGES[@]}" xvfb
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build build/release --target yorubena grab-screen
+
+out=${1:-docs/screenshot.png}
+mkdir -p "$(dirname "$out")"
+displayfile=$(mktemp)
+Xvfb -displayfd 4 -screen 0 1024x800x24 -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 &
+xvfb=$!
+game=
+cleanup() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$displayfile"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+    [ -s "$displayfile" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(cat "$displayfile")"
+
+build/release/window/yorubena &
+game=$!
+# The window sits at (130, 122) and measures 681 x 669 with no window manager.
+build/release/tools/grab-screen "$out" 1500 130 122 681 669
+echo "Saved $out"

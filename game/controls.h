@@ -9,13 +9,16 @@ namespace game {
 
 // Every control of the window, in one list so that the enum and the printable
 // names cannot drift apart.
-#define GAME_CONTROLS(X)                                                                           \
-    X(Form1)                                                                                       \
-    X(Picture1)                                                                                    \
-    X(Picture2) X(Picture3) X(Picture4) X(Picture5) X(Text1) X(Text2) X(Text3) X(Label1) X(Label2) \
-        X(Label3) X(Label4) X(Label5) X(Label6) X(Label7) X(Label8) X(Label9) X(Label10)           \
-            X(Label11) X(Label12) X(Label13) X(Command1) X(Command2) X(Command3) X(Command4)       \
-                X(Timer1)
+// clang-format off
+#define GAME_CONTROLS(X)                                                                  \
+    X(Form1)                                                                              \
+    X(Picture1) X(Picture2) X(Picture3) X(Picture4) X(Picture5)                           \
+    X(Text1) X(Text2) X(Text3)                                                            \
+    X(Label1) X(Label2) X(Label3) X(Label4) X(Label5) X(Label6) X(Label7)                 \
+    X(Label8) X(Label9) X(Label10) X(Label11) X(Label12) X(Label13)                       \
+    X(Command1) X(Command2) X(Command3) X(Command4)                                       \
+    X(Timer1)
+// clang-format on
 
 enum class Control : std::uint8_t {
 #define GAME_CONTROL_ENUMERATOR(name) name,
@@ -39,6 +42,7 @@ struct ControlId {
     static constexpr int NotAnArray = -1;
 
     friend constexpr bool operator==(ControlId, ControlId) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison.
     friend constexpr auto operator<=>(ControlId, ControlId) = default;
 };
 

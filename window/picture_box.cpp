@@ -10,7 +10,7 @@
 
 namespace window {
 
-PixmapImage::PixmapImage(QString assetName, QPixmap pixmap)
+PixmapImage::PixmapImage(const QString& assetName, QPixmap pixmap)
     : name_(assetName.toStdString()), pixmap_(std::move(pixmap)) {}
 
 class PictureBox::InnerArea final : public QWidget {

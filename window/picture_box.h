@@ -13,7 +13,7 @@ namespace window {
 // An image of the window's own, loaded from the embedded assets.
 class PixmapImage final : public game::Image {
 public:
-    PixmapImage(QString assetName, QPixmap pixmap);
+    PixmapImage(const QString& assetName, QPixmap pixmap);
     [[nodiscard]] std::string_view assetName() const override { return name_; }
     [[nodiscard]] const QPixmap& pixmap() const { return pixmap_; }
 

@@ -3,11 +3,10 @@
 #include "catalogue.h"
 #include "layout.h"
 #include "messages.h"
-#include "windowless.h"
 #include "window_driver.h"
+#include "windowless.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 #include <vector>
@@ -53,9 +52,11 @@ std::vector<std::string> readEverything(const game::Operations& ui, const game::
 }
 
 // Texts a player might type into the puzzle number, odd ones among them.
-const std::vector<std::string> TypedTexts{
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "0", "100", "2.5", "-5", "99",
-    "１０", "\u3000３\u3000", "＋７", "abc", "", " ", "nan", "1e3", "--1", "🐦", "1.2.3", "５．５"};
+const std::vector<std::string> TypedTexts{"1",    "2",   "3",     "4",     "5",    "6",
+                                          "7",    "8",   "9",     "10",    "11",   "0",
+                                          "100",  "2.5", "-5",    "99",    "１０", "\u3000３\u3000",
+                                          "＋７", "abc", "",      " ",     "nan",  "1e3",
+                                          "--1",  "🐦",   "1.2.3", "５．５"};
 
 // Both games side by side, driven by the same events.
 class BothGames {
@@ -75,7 +76,8 @@ public:
         if (roll < 59) {
             // A careful player mostly places the right piece; a careless one mostly misses.
             const int careful = careless_ ? 8 : 48;
-            return roll < 11 + careful ? placeTheAnswersPiece() : clickCell(pick(0, game::CellCount - 1));
+            return roll < 11 + careful ? placeTheAnswersPiece()
+                                       : clickCell(pick(0, game::CellCount - 1));
         }
         if (roll < 61) {
             careless_ = pick(0, 1) == 1;
@@ -97,15 +99,20 @@ public:
         if (roll < 97) {
             return tick();
         }
-        return type(TypedTexts.at(static_cast<std::size_t>(pick(0, static_cast<int>(TypedTexts.size()) - 1))));
+        return type(TypedTexts.at(
+            static_cast<std::size_t>(pick(0, static_cast<int>(TypedTexts.size()) - 1))));
     }
 
-    std::vector<std::string> windowless() const { return readEverything(windowless_.ui(), windowless_.form()); }
+    std::vector<std::string> windowless() const {
+        return readEverything(windowless_.ui(), windowless_.form());
+    }
     std::string messageLine() const { return windowless_.ui().caption(game::Label3); }
     std::vector<std::string> real() { return readEverything(window_.ui(), window_.form1().form()); }
 
 private:
-    int pick(int first, int last) { return std::uniform_int_distribution<int>(first, last)(random_); }
+    int pick(int first, int last) {
+        return std::uniform_int_distribution<int>(first, last)(random_);
+    }
     int pickTile() {
         const int t = pick(0, game::TileCount);
         return t == game::TileCount ? game::SelectionBox : t;
@@ -146,7 +153,8 @@ private:
         if (empty.empty()) {
             return clickCell(pick(0, game::CellCount - 1));
         }
-        const int cell = empty.at(static_cast<std::size_t>(pick(0, static_cast<int>(empty.size()) - 1)));
+        const int cell =
+            empty.at(static_cast<std::size_t>(pick(0, static_cast<int>(empty.size()) - 1)));
         for (int t = 0; t < game::TileCount; ++t) {
             if (ui.backColor(game::Picture2(t)) == ui.backColor(game::Picture3(cell))) {
                 const std::string chosen = clickTile(t);
@@ -165,7 +173,8 @@ private:
     std::string tick() {
         const bool windowlessTicked = windowless_.tick();
         const bool realTicked = window_.tick();
-        return std::string{"tick"} + (windowlessTicked == realTicked ? "" : " (delivered to one only)");
+        return std::string{"tick"} +
+               (windowlessTicked == realTicked ? "" : " (delivered to one only)");
     }
 
     std::string type(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
+
 #include <cstdio>
 
 // grab-screen OUT.png [DELAY_MS [X Y W H]]

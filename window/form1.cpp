@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMoveEvent>
+
 #include <limits>
 
 namespace window {

@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 #include <QWidget>
+
 #include <map>
 
 namespace window {

@@ -3,6 +3,7 @@
 #include "look.h"
 
 #include <QApplication>
+
 #include <cstdio>
 #include <cstdlib>
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
+
 #include <utility>
 
 namespace window {

@@ -2,6 +2,7 @@
 #include "qt_operations.h"
 
 #include <QApplication>
+
 #include <stdexcept>
 
 namespace window {

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QTimer>
+
 #include <map>
 
 namespace window {

@@ -4,6 +4,7 @@
 #include "windowless.h"
 
 #include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,8 +1,9 @@
 // The ten puzzles: each obeys the rule and has exactly one solution.
 #include "catalogue.h"
 
-#include <array>
 #include <gtest/gtest.h>
+
+#include <array>
 #include <vector>
 
 namespace game {

@@ -2,9 +2,10 @@
 #include "clock.h"
 #include "windowless.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
-#include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 

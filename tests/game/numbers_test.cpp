@@ -1,8 +1,9 @@
 // Writing numbers for the window and reading what the player typed.
 #include "numbers.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <ostream>

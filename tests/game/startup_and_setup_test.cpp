@@ -5,8 +5,9 @@
 #include "test_support.h"
 #include "windowless.h"
 
-#include <array>
 #include <gtest/gtest.h>
+
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>

@@ -6,8 +6,9 @@
 #include "controls.h"
 #include "windowless.h"
 
-#include <array>
 #include <gtest/gtest.h>
+
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>

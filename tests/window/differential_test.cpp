@@ -7,6 +7,7 @@
 #include "windowless.h"
 
 #include <gtest/gtest.h>
+
 #include <random>
 #include <string>
 #include <vector>

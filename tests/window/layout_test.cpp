@@ -7,7 +7,9 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include <gtest/gtest.h>
+
 #include <optional>
 #include <ostream>
 #include <vector>

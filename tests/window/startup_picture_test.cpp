@@ -4,7 +4,9 @@
 #include "window_driver.h"
 
 #include <QImage>
+
 #include <gtest/gtest.h>
+
 #include <set>
 
 namespace window::testing {

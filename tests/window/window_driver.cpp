@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimerEvent>
 #include <QWindow>
+
 #include <stdexcept>
 
 namespace window::testing {

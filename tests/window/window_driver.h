@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+
 #include <memory>
 #include <ostream>
 

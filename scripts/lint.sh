@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
-require_packages "${BUILD_PACKAGES[@]}" clang-format clang-tidy
+require_packages "${BUILD_PACKAGES[@]}" clang-format clang-tidy git
 build=build/test
 if [ ! -f "$build/compile_commands.json" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -12,16 +12,18 @@ require_packages() {
     if [ ${#missing[@]} -eq 0 ]; then
         return 0
     fi
-    echo "Installing missing Debian packages: ${missing[*]}"
+    echo "Missing Debian packages: ${missing[*]}"
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null 2>&1; then
-            echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+        # Without a terminal sudo cannot ask for a password, so it must not need one.
+        if ! command -v sudo >/dev/null 2>&1 || { [ ! -t 0 ] && ! sudo -n true 2>/dev/null; }; then
+            echo "They cannot be installed from here: this needs root, or sudo." >&2
             echo "Install them as root (apt-get install ${missing[*]}) and run this again." >&2
             return 1
         fi
         as_root=(sudo)
     fi
+    echo "Installing them with apt-get."
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -q --no-install-recommends "${missing[@]}"

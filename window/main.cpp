@@ -9,26 +9,44 @@
 
 namespace {
 
-// Qt aborts when it finds no screen; say so plainly instead.
-bool displayAvailable() {
+constexpr const char* NoDisplay =
+    "画面がありません。デスクトップの中から起動してください。\n"
+    "No display: start the game from a desktop session.\n";
+
+bool displayNamed() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
            std::getenv("QT_QPA_PLATFORM") != nullptr;
+}
+
+// Qt aborts when it cannot reach the display it was given; while the
+// application starts, that is the player's problem to hear about plainly, not a crash.
+QtMessageHandler qtHandler = nullptr;
+
+void startingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs(NoDisplay, stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (qtHandler != nullptr) {
+        qtHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!displayAvailable()) {
-        std::fputs("画面がありません。デスクトップの中から起動してください。\n"
-                   "No display: start the game from a desktop session (DISPLAY or "
-                   "WAYLAND_DISPLAY is not set).\n",
-                   stderr);
+    if (!displayNamed()) {
+        std::fputs(NoDisplay, stderr);
         return EXIT_FAILURE;
     }
     // The game takes no options: Qt's own are not passed on either.
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
     (void)argc;
+    qtHandler = qInstallMessageHandler(startingHandler);
+    QApplication app(qtArgc, argv);
+    qInstallMessageHandler(qtHandler);
     window::useWindowStyle();
     window::Form1 form1;
     form1.show();

@@ -22,11 +22,12 @@ game::Picture loadAsset(std::string_view name) {
         return {};
     }
     const QString assetName = fromUtf8(name);
-    QPixmap pixmap(QStringLiteral(":/assets/%1.png").arg(assetName));
-    if (pixmap.isNull()) {
+    QPixmap normal(QStringLiteral(":/assets/%1.png").arg(assetName));
+    QPixmap doubled(QStringLiteral(":/assets/%1@2x.png").arg(assetName));
+    if (normal.isNull() || doubled.isNull()) {
         qFatal("the embedded picture %s is missing", qPrintable(assetName));
     }
-    return std::make_shared<PixmapImage>(assetName, std::move(pixmap));
+    return std::make_shared<PixmapImage>(assetName, std::move(normal), std::move(doubled));
 }
 
 } // namespace

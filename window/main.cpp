@@ -9,9 +9,8 @@
 
 namespace {
 
-constexpr const char* NoDisplay =
-    "画面がありません。デスクトップの中から起動してください。\n"
-    "No display: start the game from a desktop session.\n";
+constexpr const char* NoDisplay = "画面がありません。デスクトップの中から起動してください。\n"
+                                  "No display: start the game from a desktop session.\n";
 
 bool displayNamed() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||

@@ -11,8 +11,15 @@
 
 namespace window {
 
-PixmapImage::PixmapImage(const QString& assetName, QPixmap pixmap)
-    : name_(assetName.toStdString()), pixmap_(std::move(pixmap)) {}
+PixmapImage::PixmapImage(const QString& assetName, QPixmap normal, QPixmap doubled)
+    : name_(assetName.toStdString()), normal_(std::move(normal)), doubled_(std::move(doubled)) {
+    normal_.setDevicePixelRatio(1);
+    doubled_.setDevicePixelRatio(2);
+}
+
+const QPixmap& PixmapImage::pixmapFor(qreal devicePixelRatio) const {
+    return devicePixelRatio > 1 && !doubled_.isNull() ? doubled_ : normal_;
+}
 
 class PictureBox::InnerArea final : public QWidget {
 public:
@@ -25,7 +32,7 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), toQColor(box_->backColor(), palette().color(QPalette::Button)));
         if (const auto* image = dynamic_cast<const PixmapImage*>(box_->picture().get())) {
-            painter.drawPixmap(0, 0, image->pixmap());
+            painter.drawPixmap(0, 0, image->pixmapFor(devicePixelRatioF()));
         }
     }
 

@@ -10,16 +10,21 @@
 
 namespace window {
 
-// An image of the window's own, loaded from the embedded assets.
+// An image of the window's own, loaded from the embedded assets: rendered at its
+// own pixel size and at twice that for screens of double density, so that it is
+// sharp there instead of pixel-doubled.
 class PixmapImage final : public game::Image {
 public:
-    PixmapImage(const QString& assetName, QPixmap pixmap);
+    PixmapImage(const QString& assetName, QPixmap normal, QPixmap doubled);
     [[nodiscard]] std::string_view assetName() const override { return name_; }
-    [[nodiscard]] const QPixmap& pixmap() const { return pixmap_; }
+    // The render that suits a device of this pixel ratio; drawn at the same
+    // logical size either way.
+    [[nodiscard]] const QPixmap& pixmapFor(qreal devicePixelRatio) const;
 
 private:
     std::string name_;
-    QPixmap pixmap_;
+    QPixmap normal_;
+    QPixmap doubled_;
 };
 
 // The box itself draws only its border. Its inner area is a child widget of its

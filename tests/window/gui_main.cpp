@@ -9,6 +9,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#ifdef WINDOW_TESTS_SCALE_FACTOR
+    // A screen of double density, as the high-density tests need it.
+    qputenv("QT_SCALE_FACTOR", WINDOW_TESTS_SCALE_FACTOR);
+#endif
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     window::useWindowStyle();

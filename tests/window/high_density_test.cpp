@@ -1,0 +1,82 @@
+// The window on a screen of double density: everything twice the size, pictures sharp.
+#include "picture_box.h"
+#include "window_driver.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace window::testing {
+namespace {
+
+class OnADoubleDensityScreen : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_DOUBLE_EQ(driver.form1().devicePixelRatioF(), 2.0); }
+
+    // A box's inner area in the grab's device pixels.
+    QRect innerAreaInPixels(game::ControlId id) {
+        QWidget* inner = qobject_cast<PictureBox*>(driver.form1().control(id))->innerArea();
+        const QRect logical{inner->mapTo(&driver.form1(), QPoint(0, 0)), inner->size()};
+        return {logical.topLeft() * 2, logical.size() * 2};
+    }
+
+    // How many pixels of a box's inner area differ from the picture drawn at its top-left.
+    int pixelsDifferingFrom(game::ControlId id, const QImage& picture) {
+        const QRect inner = innerAreaInPixels(id);
+        int differing = 0;
+        for (int y = 0; y < inner.height(); ++y) {
+            for (int x = 0; x < inner.width(); ++x) {
+                differing +=
+                    grab.pixel(inner.left() + x, inner.top() + y) != picture.pixel(x, y) ? 1 : 0;
+            }
+        }
+        return differing;
+    }
+
+    static QImage asset(const char* name) {
+        return QImage(QStringLiteral(":/assets/%1").arg(QLatin1String(name)))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    WindowDriver driver;
+    QImage grab = driver.form1().grab().toImage().convertToFormat(QImage::Format_RGB32);
+};
+
+TEST_F(OnADoubleDensityScreen, ScalesTheWholeWindow) {
+    EXPECT_EQ(grab.size(), driver.form1().size() * 2);
+    EXPECT_EQ(driver.form1().frameGeometry().size(), QSize(681, 669));
+    EXPECT_EQ(driver.form1().control(game::Picture1(15))->geometry(), QRect(280, 256, 81, 81));
+}
+
+TEST_F(OnADoubleDensityScreen, DrawsEachTileFromItsDoubleSizeRender) {
+    const char* tiles[] = {"bird-of-prey", "owl", "crested-kingfisher", "kingfisher"};
+    for (int i = 0; i < game::TileCount; ++i) {
+        const QImage doubled = asset((std::string(tiles[i]) + "@2x.png").c_str());
+        ASSERT_EQ(doubled.size(), QSize(160, 160));
+        EXPECT_EQ(pixelsDifferingFrom(game::Picture2(i), doubled), 0) << tiles[i];
+    }
+}
+
+TEST_F(OnADoubleDensityScreen, DoesNotShowThePixelDoubledSmallRender) {
+    // The same comparison against the 80-pixel image blown up must fail, or the
+    // test above could not tell the two apart.
+    const QImage blownUp = asset("owl.png").scaled(160, 160);
+    EXPECT_GT(pixelsDifferingFrom(game::Picture2(1), blownUp), 1000);
+}
+
+TEST_F(OnADoubleDensityScreen, DrawsThePlacedPieceSharpOnTheBoardToo) {
+    driver.click(game::Command1);
+    driver.click(game::Picture2(0));
+    const game::Colour tile0 = driver.ui().backColor(game::Picture2(0));
+    int cell = 0;
+    while (driver.ui().backColor(game::Picture3(cell)) != tile0 ||
+           driver.ui().backColor(game::Picture1(cell)) != game::EmptyGrey) {
+        ++cell;
+    }
+    driver.click(game::Picture1(cell));
+    grab = driver.form1().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(pixelsDifferingFrom(game::Picture1(cell), asset("bird-of-prey@2x.png")), 0);
+}
+
+} // namespace
+} // namespace window::testing

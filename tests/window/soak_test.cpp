@@ -1,0 +1,53 @@
+// A million events through the real window: its memory must stay flat.
+#include "messages.h"
+#include "random_play.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace window::testing {
+namespace {
+
+// Resident memory of this process, from the kernel's own count of pages.
+long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST(ASoakOfAMillionEvents, KeepsTheWindowsResidentMemoryWithinOneMebibyteAfterWarmingUp) {
+    constexpr int Events = 1'000'000;
+    constexpr int WarmUp = 100'000;
+    constexpr long OneMebibyte = 1024L * 1024L;
+    BothGames games(424242U);
+    long settled = 0;
+    long highest = 0;
+    int wins = 0;
+    for (int n = 1; n <= Events; ++n) {
+        const bool wonBefore = games.messageLine().starts_with("正解です。");
+        games.playRandomEvent();
+        wins += !wonBefore && games.messageLine().starts_with("正解です。") ? 1 : 0;
+        // Let the window paint what the event changed, as it would between events.
+        QCoreApplication::processEvents();
+        if (n == WarmUp) {
+            settled = residentBytes();
+        } else if (n > WarmUp && n % 10'000 == 0) {
+            highest = std::max(highest, residentBytes());
+        }
+    }
+    EXPECT_GT(wins, 100) << "the soak hardly played whole games";
+    EXPECT_EQ(games.real(), games.windowless()) << "the window and the game drifted apart";
+    EXPECT_LT(highest - settled, OneMebibyte)
+        << "resident memory grew from " << settled << " to " << highest << " bytes";
+    RecordProperty("settled_bytes", std::to_string(settled));
+    RecordProperty("highest_bytes", std::to_string(highest));
+}
+
+} // namespace
+} // namespace window::testing

@@ -1,6 +1,7 @@
 // Building Form1 from the layout table, and the table of its event bindings.
 #include "form1.h"
 
+#include "accessibility.h"
 #include "look.h"
 
 #include <QGuiApplication>
@@ -33,6 +34,7 @@ game::Picture loadAsset(std::string_view name) {
 } // namespace
 
 Form1::Form1() : form_(ui_) {
+    installAccessibleRoles();
     for (const game::ControlLayout& row : game::Layout()) {
         createControl(row);
     }
@@ -104,6 +106,9 @@ void Form1::createControl(const game::ControlLayout& row) {
         return;
     }
     widget->setGeometry(pixels(row.at));
+    if (const QString name = accessibleNameOf(row.id); !name.isEmpty()) {
+        widget->setAccessibleName(name);
+    }
     widgets_[row.id] = widget;
 }
 

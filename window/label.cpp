@@ -25,10 +25,12 @@ Label::Label(const game::ControlLayout& layout, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setFont(layoutFont(layout.font));
+    setAccessibleName(caption_);
 }
 
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
+    setAccessibleName(caption_);
     update();
 }
 

@@ -1,6 +1,7 @@
 // Painting and mouse handling of picture boxes.
 #include "picture_box.h"
 
+#include "accessibility.h"
 #include "look.h"
 
 #include <QMouseEvent>
@@ -60,6 +61,7 @@ private:
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), inner_(new InnerArea(this)) {
     setFocusPolicy(Qt::TabFocus);
+    setAccessibleDescription(pictureDescription(picture_));
 }
 
 QWidget* PictureBox::innerArea() const {
@@ -73,6 +75,7 @@ void PictureBox::setBackColor(game::Colour colour) {
 
 void PictureBox::setPicture(game::Picture picture) {
     picture_ = std::move(picture);
+    setAccessibleDescription(pictureDescription(picture_));
     inner_->update();
 }
 

@@ -1,0 +1,111 @@
+// The Japanese names of the controls and of the pictures, for screen readers.
+#include "accessibility.h"
+
+#include "label.h"
+#include "layout.h"
+#include "picture_box.h"
+
+#include <QAccessibleWidget>
+
+#include <array>
+#include <utility>
+
+namespace window {
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The bird of each picture, as a player would call it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> PictureNames{{
+    {game::assets::BirdOfPrey, "タカ"},
+    {game::assets::Owl, "フクロウ"},
+    {game::assets::CrestedKingfisher, "ヤマセミ"},
+    {game::assets::Kingfisher, "カワセミ"},
+    {game::assets::Decoration, "折り鶴と山の絵"},
+}};
+
+QString pictureNameOf(std::string_view asset) {
+    for (const auto& [name, japanese] : PictureNames) {
+        if (name == asset) {
+            return fromUtf8(japanese);
+        }
+    }
+    return fromUtf8(asset);
+}
+
+// "1行2列": row and column counted from 1, as a player reads the board.
+QString cellPlace(int cell) {
+    return QStringLiteral("%1行%2列").arg(cell / 4 + 1).arg(cell % 4 + 1);
+}
+
+} // namespace
+
+QString accessibleNameOf(game::ControlId id) {
+    using game::Control;
+    switch (id.control) {
+    case Control::Picture1:
+        return QStringLiteral("盤面 ") + cellPlace(id.index);
+    case Control::Picture3:
+        return QStringLiteral("解答 ") + cellPlace(id.index);
+    case Control::Picture2:
+        if (id.index == game::SelectionBox) {
+            return QStringLiteral("選択した写真");
+        }
+        return pictureNameOf(game::LayoutOf(id).picture) + QStringLiteral("の写真");
+    case Control::Picture4:
+        return QStringLiteral("飾りの絵");
+    case Control::Picture5:
+        return QStringLiteral("空の絵");
+    case Control::Text1:
+        return QStringLiteral("問題番号");
+    case Control::Text2:
+        return QStringLiteral("お手つき回数");
+    case Control::Text3:
+        return QStringLiteral("時間");
+    case Control::Command1:
+        return QStringLiteral("問題セット");
+    case Control::Command2:
+        return QStringLiteral("解答を見る");
+    case Control::Command3:
+        return QStringLiteral("問題番号を一つ上げる");
+    case Control::Command4:
+        return QStringLiteral("問題番号を一つ下げる");
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+QAccessibleInterface* accessibleRoleOf(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (className == QLatin1String(PictureBox::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    if (className == QLatin1String(Label::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleRoleOf);
+        return true;
+    }();
+    (void)installed;
+}
+
+QString pictureDescription(const game::Picture& picture) {
+    return picture ? pictureNameOf(picture->assetName()) : QStringLiteral("空き");
+}
+
+} // namespace window

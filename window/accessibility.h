@@ -1,0 +1,22 @@
+// What screen readers hear: each control's Japanese name, and which piece a picture box shows.
+#pragma once
+
+#include "controls.h"
+#include "picture.h"
+
+#include <QString>
+
+namespace window {
+
+// "盤面 1行2列" for a board cell, "ヤマセミの写真" for a tile, "問題番号" for Text1;
+// empty for labels, whose caption is their name.
+QString accessibleNameOf(game::ControlId id);
+
+// Gives picture boxes the role of a picture and labels that of static text, so a
+// screen reader says what they are; once per program, before the window is built.
+void installAccessibleRoles();
+
+// The bird a picture shows ("フクロウ"), or "空き" for the empty picture.
+QString pictureDescription(const game::Picture& picture);
+
+} // namespace window

@@ -30,6 +30,6 @@ require_packages() {
 }
 
 # What building and running the game takes.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libcanberra-dev fonts-ipafont-gothic)
 # What the tests take beyond that.
 TEST_PACKAGES=(libgtest-dev)

@@ -33,7 +33,7 @@ game::Picture loadAsset(std::string_view name) {
 
 } // namespace
 
-Form1::Form1() : form_(ui_) {
+Form1::Form1(const QString& platformName) : ui_(platformName), form_(ui_) {
     installAccessibleRoles();
     for (const game::ControlLayout& row : game::Layout()) {
         createControl(row);

@@ -4,6 +4,7 @@
 #include "form.h"
 #include "qt_operations.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QWidget>
 
@@ -17,7 +18,8 @@ class Form1 final : public QWidget {
 public:
     // Creates every control at its layout values, binds the events to the
     // game's handlers and runs the Load handler, all before the window is shown.
-    Form1();
+    // The platform decides how the bell sounds.
+    explicit Form1(const QString& platformName = QGuiApplication::platformName());
 
     // The widget of a control (a board cell, a tile, a label, a button...).
     [[nodiscard]] QWidget* control(game::ControlId id) const;

@@ -1,8 +1,6 @@
 // Reads and writes of control properties on the widgets, and the beep.
 #include "qt_operations.h"
 
-#include <QApplication>
-
 #include <stdexcept>
 
 namespace window {
@@ -95,8 +93,7 @@ void QtOperations::setInterval(game::ControlId id, int milliseconds) {
 }
 
 void QtOperations::beep() {
-    ++beeps_;
-    QApplication::beep();
+    bell_.ring();
 }
 
 } // namespace window

@@ -1,6 +1,7 @@
 // The game's operations on the real widgets of the window.
 #pragma once
 
+#include "bell.h"
 #include "label.h"
 #include "operations.h"
 #include "picture_box.h"
@@ -16,6 +17,8 @@ namespace window {
 // to the widget, so what the game reads is what the player sees.
 class QtOperations final : public game::Operations {
 public:
+    explicit QtOperations(const QString& platformName) : bell_(platformName) {}
+
     void addPictureBox(game::ControlId id, PictureBox* box) { pictureBoxes_[id] = box; }
     void addTextBox(game::ControlId id, QLineEdit* edit) { textBoxes_[id] = edit; }
     void addLabel(game::ControlId id, Label* label) { labels_[id] = label; }
@@ -35,8 +38,9 @@ public:
     void setInterval(game::ControlId id, int milliseconds) override;
     void beep() override;
 
-    // How often the game has beeped: the bell leaves no other trace to test.
-    [[nodiscard]] int beeps() const { return beeps_; }
+    // How often the game has beeped, and how.
+    [[nodiscard]] int beeps() const { return bell_.rings(); }
+    [[nodiscard]] const Bell& bell() const { return bell_; }
 
 private:
     struct Timer {
@@ -51,7 +55,7 @@ private:
     std::map<game::ControlId, QLineEdit*> textBoxes_;
     std::map<game::ControlId, Label*> labels_;
     std::map<game::ControlId, Timer> timers_;
-    int beeps_ = 0;
+    Bell bell_;
 };
 
 } // namespace window

@@ -14,7 +14,8 @@
 
 namespace window::testing {
 
-WindowDriver::WindowDriver() : form1_(std::make_unique<Form1>()) {
+WindowDriver::WindowDriver(const QString& bellPlatform)
+    : form1_(std::make_unique<Form1>(bellPlatform)) {
     form1_->show();
     if (!QTest::qWaitForWindowExposed(form1_.get())) {
         throw std::runtime_error("the window was never shown");

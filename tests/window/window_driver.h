@@ -31,8 +31,9 @@ namespace window::testing {
 
 class WindowDriver {
 public:
-    // Creates the window, shows it and waits until it is on the screen.
-    WindowDriver();
+    // Creates the window, shows it and waits until it is on the screen. The bell
+    // sounds as it would on the platform named.
+    explicit WindowDriver(const QString& bellPlatform = QGuiApplication::platformName());
 
     Form1& form1() { return *form1_; }
     QtOperations& ui() { return form1_->operations(); }

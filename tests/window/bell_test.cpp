@@ -1,0 +1,55 @@
+// Which bell a miss rings on each platform: the platform's own, or the sound theme's on Wayland.
+#include "bell.h"
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace window::testing {
+namespace {
+
+struct PlatformCase {
+    const char* platform;
+    BellPath path;
+    friend std::ostream& operator<<(std::ostream& out, const PlatformCase& c) {
+        return out << c.platform;
+    }
+};
+
+class TheBell : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(TheBell, RingsByThePathThatSoundsOnThePlatform) {
+    EXPECT_EQ(bellPathFor(QLatin1String(GetParam().platform)), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, TheBell,
+                         ::testing::Values(PlatformCase{"wayland", BellPath::SoundTheme},
+                                           PlatformCase{"wayland-egl", BellPath::SoundTheme},
+                                           PlatformCase{"xcb", BellPath::PlatformBell},
+                                           PlatformCase{"offscreen", BellPath::PlatformBell},
+                                           PlatformCase{"eglfs", BellPath::PlatformBell}));
+
+struct MissCase {
+    const char* platform;
+    BellPath path;
+    friend std::ostream& operator<<(std::ostream& out, const MissCase& c) {
+        return out << c.platform;
+    }
+};
+
+class AMiss : public ::testing::TestWithParam<MissCase> {};
+
+TEST_P(AMiss, RingsTheBellOfItsPlatformOnceAndGoesOnEvenWithoutASoundCard) {
+    WindowDriver driver(QLatin1String(GetParam().platform));
+    driver.click(game::Command1);
+    driver.click(game::Picture1(7)); // a given cell: a miss
+    EXPECT_EQ(driver.ui().bell().path(), GetParam().path);
+    EXPECT_EQ(driver.ui().beeps(), 1);
+    EXPECT_EQ(driver.ui().text(game::Text2), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, AMiss,
+                         ::testing::Values(MissCase{"wayland", BellPath::SoundTheme},
+                                           MissCase{"xcb", BellPath::PlatformBell}));
+
+} // namespace
+} // namespace window::testing

@@ -3,6 +3,7 @@
 
 #include "label.h"
 #include "layout.h"
+#include "look.h"
 #include "picture_box.h"
 
 #include <QAccessibleWidget>
@@ -13,10 +14,6 @@
 namespace window {
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The bird of each picture, as a player would call it.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> PictureNames{{
@@ -30,10 +27,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> PictureNa
 QString pictureNameOf(std::string_view asset) {
     for (const auto& [name, japanese] : PictureNames) {
         if (name == asset) {
-            return fromUtf8(japanese);
+            return toQString(japanese);
         }
     }
-    return fromUtf8(asset);
+    return toQString(asset);
 }
 
 // "1行2列": row and column counted from 1, as a player reads the board.

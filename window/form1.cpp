@@ -14,15 +14,11 @@ namespace window {
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 game::Picture loadAsset(std::string_view name) {
     if (name.empty()) {
         return {};
     }
-    const QString assetName = fromUtf8(name);
+    const QString assetName = toQString(name);
     QPixmap normal(QStringLiteral(":/assets/%1.png").arg(assetName));
     QPixmap doubled(QStringLiteral(":/assets/%1@2x.png").arg(assetName));
     if (normal.isNull() || doubled.isNull()) {
@@ -57,7 +53,7 @@ void Form1::createControl(const game::ControlLayout& row) {
     QWidget* widget = nullptr;
     switch (row.kind) {
     case game::Kind::Window: {
-        setWindowTitle(fromUtf8(row.text));
+        setWindowTitle(toQString(row.text));
         setFont(layoutFont(row.font));
         const QRect outer = pixels(row.at);
         move(outer.topLeft());
@@ -73,7 +69,7 @@ void Form1::createControl(const game::ControlLayout& row) {
         break;
     }
     case game::Kind::TextBox: {
-        auto* edit = new QLineEdit(fromUtf8(row.text), parent);
+        auto* edit = new QLineEdit(toQString(row.text), parent);
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setAlignment(row.align == game::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft);
         edit->setFont(layoutFont(row.font));
@@ -82,7 +78,7 @@ void Form1::createControl(const game::ControlLayout& row) {
         break;
     }
     case game::Kind::Button: {
-        auto* button = new QPushButton(fromUtf8(row.text), parent);
+        auto* button = new QPushButton(toQString(row.text), parent);
         button->setFont(layoutFont(row.font));
         button->setAutoDefault(false);
         if (row.back != game::DefaultColour) {

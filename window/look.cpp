@@ -14,15 +14,19 @@ constexpr double WindowFontPoints = 9;
 
 } // namespace
 
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QRect pixels(const game::Twips& twips) {
     return {twips.left / TwipsPerPixel, twips.top / TwipsPerPixel, twips.width / TwipsPerPixel,
             twips.height / TwipsPerPixel};
 }
 
 QStringList fontFamilies() {
-    return {QString::fromUtf8(game::FontFace.data(), static_cast<qsizetype>(game::FontFace.size())),
-            QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-            QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")};
+    return {toQString(game::FontFace), QStringLiteral("IPAPGothic"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+            QStringLiteral("TakaoPGothic")};
 }
 
 QFont layoutFont(const game::Font& font) {

@@ -7,9 +7,15 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 namespace window {
+
+// The game's texts are UTF-8.
+QString toQString(std::string_view text);
 
 // 15 twips to the pixel at 96 dots per inch.
 inline constexpr int TwipsPerPixel = 15;

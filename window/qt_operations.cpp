@@ -1,17 +1,13 @@
 // Reads and writes of control properties on the widgets, and the beep.
 #include "qt_operations.h"
 
+#include "look.h"
+
 #include <stdexcept>
 
 namespace window {
 
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 template <typename Widget>
 Widget* QtOperations::find(const std::map<game::ControlId, Widget*>& widgets, game::ControlId id) {
@@ -59,7 +55,7 @@ std::string QtOperations::text(game::ControlId id) const {
 }
 
 void QtOperations::setText(game::ControlId id, std::string_view text) {
-    find(textBoxes_, id)->setText(fromUtf8(text));
+    find(textBoxes_, id)->setText(toQString(text));
 }
 
 std::string QtOperations::caption(game::ControlId id) const {
@@ -67,7 +63,7 @@ std::string QtOperations::caption(game::ControlId id) const {
 }
 
 void QtOperations::setCaption(game::ControlId id, std::string_view caption) {
-    find(labels_, id)->setCaption(fromUtf8(caption));
+    find(labels_, id)->setCaption(toQString(caption));
 }
 
 int QtOperations::interval(game::ControlId id) const {

@@ -48,8 +48,8 @@ TEST_P(AMiss, RingsTheBellOfItsPlatformOnceAndGoesOnEvenWithoutASoundCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, AMiss,
-                         ::testing::Values(MissCase{"wayland", BellPath::SoundTheme},
-                                           MissCase{"xcb", BellPath::PlatformBell}));
+                         ::testing::Values(PlatformCase{"wayland", BellPath::SoundTheme},
+                                           PlatformCase{"xcb", BellPath::PlatformBell}));
 
 } // namespace
 } // namespace window::testing

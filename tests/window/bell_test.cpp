@@ -28,15 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Platforms, TheBell,
                                            PlatformCase{"offscreen", BellPath::PlatformBell},
                                            PlatformCase{"eglfs", BellPath::PlatformBell}));
 
-struct MissCase {
-    const char* platform;
-    BellPath path;
-    friend std::ostream& operator<<(std::ostream& out, const MissCase& c) {
-        return out << c.platform;
-    }
-};
-
-class AMiss : public ::testing::TestWithParam<MissCase> {};
+class AMiss : public ::testing::TestWithParam<PlatformCase> {};
 
 TEST_P(AMiss, RingsTheBellOfItsPlatformOnceAndGoesOnEvenWithoutASoundCard) {
     WindowDriver driver(QLatin1String(GetParam().platform));

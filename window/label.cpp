@@ -3,6 +3,7 @@
 
 #include "look.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -26,11 +27,13 @@ Label::Label(const game::ControlLayout& layout, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setFont(layoutFont(layout.font));
     setAccessibleName(caption_);
+    layOut();
 }
 
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
     setAccessibleName(caption_);
+    layOut();
     update();
 }
 
@@ -38,21 +41,30 @@ void Label::setCaption(const QString& caption) {
 // fit in the label's height: a one-line label whose caption runs a little too
 // wide then shows it on its one line, clipped at the right, rather than a
 // second line cut off half-way.
-int Label::lineBreaking() const {
-    const QString shown = displayedCaption(caption_);
-    if (shown.contains(QLatin1Char('\n'))) {
-        return Qt::TextWordWrap;
+// Worked out when the caption, the size or the font changes, not at every paint.
+void Label::layOut() {
+    shown_ = displayedCaption(caption_);
+    lineBreaking_ = Qt::TextWordWrap;
+    if (!shown_.contains(QLatin1Char('\n'))) {
+        const QRect wrapped = fontMetrics().boundingRect(rect(), Qt::TextWordWrap, shown_);
+        lineBreaking_ = wrapped.height() <= height() ? Qt::TextWordWrap : Qt::TextSingleLine;
     }
-    const QRect wrapped = fontMetrics().boundingRect(rect(), Qt::TextWordWrap, shown);
-    return wrapped.height() <= height() ? Qt::TextWordWrap : Qt::TextSingleLine;
+}
+
+void Label::resizeEvent(QResizeEvent* /*event*/) { layOut(); }
+
+void Label::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        layOut();
+    }
 }
 
 void Label::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
     painter.setPen(fore_);
-    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::AlignTop) | lineBreaking(),
-                     displayedCaption(caption_));
+    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::AlignTop) | lineBreaking_, shown_);
 }
 
 } // namespace window

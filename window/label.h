@@ -31,11 +31,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    [[nodiscard]] int lineBreaking() const;
+    void layOut();
 
     QString caption_;
+    // The caption as drawn, and whether it wraps.
+    QString shown_;
+    int lineBreaking_ = Qt::TextWordWrap;
     QColor back_;
     QColor fore_;
     Qt::Alignment alignment_;

@@ -56,6 +56,13 @@ const std::vector<std::string> TypedTexts{"1",    "2",   "3",     "4",     "5", 
 
 // Plays one random event on both and returns what it was.
 std::string BothGames::playRandomEvent() {
+    // Only the latest event's effects matter here; a log of a million would
+    // weigh on every long run.
+    windowless_.ui().clearEffects();
+    return playWeightedEvent();
+}
+
+std::string BothGames::playWeightedEvent() {
     // Weighted so that games are both won and lost between set-ups.
     const int roll = pick(0, 99);
     if (roll < 8) {

@@ -30,6 +30,7 @@ public:
     WindowDriver& window() { return window_; }
 
 private:
+    std::string playWeightedEvent();
     int pick(int first, int last);
     int pickTile();
     std::string clickTile(int tile);

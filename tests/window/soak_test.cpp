@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 
 namespace window::testing {
 namespace {
@@ -22,7 +23,9 @@ long residentBytes() {
 }
 
 TEST(ASoakOfAMillionEvents, KeepsTheWindowsResidentMemoryWithinOneMebibyteAfterWarmingUp) {
-    const int Events = qEnvironmentVariableIntValue("SOAK_EVENTS") > 0 ? qEnvironmentVariableIntValue("SOAK_EVENTS") : 1'000'000;
+    const int Events = qEnvironmentVariableIntValue("SOAK_EVENTS") > 0
+                           ? qEnvironmentVariableIntValue("SOAK_EVENTS")
+                           : 1'000'000;
     constexpr int WarmUp = 100'000;
     constexpr long OneMebibyte = 1024L * 1024L;
     constexpr int PaintEvery = 8;
@@ -48,8 +51,8 @@ TEST(ASoakOfAMillionEvents, KeepsTheWindowsResidentMemoryWithinOneMebibyteAfterW
     EXPECT_EQ(games.real(), games.windowless()) << "the window and the game drifted apart";
     EXPECT_LT(highest - settled, OneMebibyte)
         << "resident memory grew from " << settled << " to " << highest << " bytes";
-    RecordProperty("settled_bytes", std::to_string(settled));
-    RecordProperty("highest_bytes", std::to_string(highest));
+    std::cout << "resident memory after " << WarmUp << " events: " << settled
+              << " bytes; highest after: " << highest << " bytes; games won: " << wins << '\n';
 }
 
 } // namespace

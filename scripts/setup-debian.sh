@@ -33,3 +33,6 @@ require_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libcanberra-dev fonts-ipafont-gothic)
 # What the tests take beyond that.
 TEST_PACKAGES=(libgtest-dev)
+# What the benchmarks take beyond building the game: an X server, and an X client
+# library with the DAMAGE extension for the start-up probe.
+BENCH_PACKAGES=(xvfb pkg-config libxcb1-dev libxcb-damage0-dev)

@@ -18,13 +18,7 @@ game::Picture loadAsset(std::string_view name) {
     if (name.empty()) {
         return {};
     }
-    const QString assetName = toQString(name);
-    QPixmap normal(QStringLiteral(":/assets/%1.png").arg(assetName));
-    QPixmap doubled(QStringLiteral(":/assets/%1@2x.png").arg(assetName));
-    if (normal.isNull() || doubled.isNull()) {
-        qFatal("the embedded picture %s is missing", qPrintable(assetName));
-    }
-    return std::make_shared<PixmapImage>(assetName, std::move(normal), std::move(doubled));
+    return std::make_shared<PixmapImage>(toQString(name));
 }
 
 } // namespace

@@ -51,7 +51,9 @@ void Label::layOut() {
     }
 }
 
-void Label::resizeEvent(QResizeEvent* /*event*/) { layOut(); }
+void Label::resizeEvent(QResizeEvent* /*event*/) {
+    layOut();
+}
 
 void Label::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);

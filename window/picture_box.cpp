@@ -12,14 +12,32 @@
 
 namespace window {
 
-PixmapImage::PixmapImage(const QString& assetName, QPixmap normal, QPixmap doubled)
-    : name_(assetName.toStdString()), normal_(std::move(normal)), doubled_(std::move(doubled)) {
-    normal_.setDevicePixelRatio(1);
-    doubled_.setDevicePixelRatio(2);
+namespace {
+
+// The pictures are part of the program: one missing is a broken build.
+QPixmap embeddedPicture(const QString& fileName, qreal devicePixelRatio) {
+    QPixmap pixmap(QStringLiteral(":/assets/") + fileName);
+    if (pixmap.isNull()) {
+        qFatal("the embedded picture %s is missing", qPrintable(fileName));
+    }
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }
 
+} // namespace
+
+PixmapImage::PixmapImage(const QString& assetName)
+    : name_(assetName.toStdString()),
+      normal_(embeddedPicture(assetName + QStringLiteral(".png"), 1)) {}
+
 const QPixmap& PixmapImage::pixmapFor(qreal devicePixelRatio) const {
-    return devicePixelRatio > 1 && !doubled_.isNull() ? doubled_ : normal_;
+    if (devicePixelRatio <= 1) {
+        return normal_;
+    }
+    if (doubled_.isNull()) {
+        doubled_ = embeddedPicture(QString::fromStdString(name_) + QStringLiteral("@2x.png"), 2);
+    }
+    return doubled_;
 }
 
 class PictureBox::InnerArea final : public QWidget {

@@ -10,12 +10,13 @@
 
 namespace window {
 
-// An image of the window's own, loaded from the embedded assets: rendered at its
-// own pixel size and at twice that for screens of double density, so that it is
-// sharp there instead of pixel-doubled.
+// An image of the window's own, from the embedded assets: rendered at its own
+// pixel size, and at twice that for screens of double density, so that it is
+// sharp there instead of pixel-doubled. The double-size render is read only when
+// such a screen first needs it.
 class PixmapImage final : public game::Image {
 public:
-    PixmapImage(const QString& assetName, QPixmap normal, QPixmap doubled);
+    explicit PixmapImage(const QString& assetName);
     [[nodiscard]] std::string_view assetName() const override { return name_; }
     // The render that suits a device of this pixel ratio; drawn at the same
     // logical size either way.
@@ -24,7 +25,7 @@ public:
 private:
     std::string name_;
     QPixmap normal_;
-    QPixmap doubled_;
+    mutable QPixmap doubled_;
 };
 
 // The box itself draws only its border. Its inner area is a child widget of its

@@ -1,0 +1,421 @@
+// Start-up benchmark: game and reference launched by turns, timed until mapped and painted.
+#include "pixels.h"
+#include "stats.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ; // NOLINT: POSIX declares it nowhere in a header
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A window counts as painted once this share of its pixels differs from the
+// black screen it was mapped over: the program draws the whole window in one go,
+// and only its own black pixels, its text, can match the screen beneath.
+constexpr double PaintedShare = 0.9;
+// Rows looked at: every 16th and the last, so that checking a window costs the
+// X server little of the time it would otherwise give the program being timed.
+constexpr int SampleStride = 16;
+constexpr auto LaunchTimeout = std::chrono::seconds(30);
+constexpr auto ExitTimeout = std::chrono::seconds(5);
+// Lets the X server and the kernel settle between runs.
+constexpr auto Pause = std::chrono::milliseconds(100);
+
+struct Run {
+    double mappedMs = 0;
+    double paintedMs = 0;
+    double peakMiB = 0;
+};
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> ReplyPtr<Reply> owned(Reply* reply) {
+    return {reply, &std::free};
+}
+
+// One connection to the X server, watching the windows that appear on its root.
+class XServer {
+public:
+    XServer() : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_) != 0) {
+            xcb_disconnect(connection_);
+            throw std::runtime_error("cannot connect to the X server (is DISPLAY set?)");
+        }
+        screen_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(connection_, &xcb_damage_id);
+        if (damage == nullptr || damage->present == 0) {
+            throw std::runtime_error("the X server lacks the DAMAGE extension");
+        }
+        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+        // The client must state its version before the server takes its requests.
+        owned(xcb_damage_query_version_reply(connection_,
+                                             xcb_damage_query_version(connection_,
+                                                                      XCB_DAMAGE_MAJOR_VERSION,
+                                                                      XCB_DAMAGE_MINOR_VERSION),
+                                             nullptr));
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root(), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+    }
+    ~XServer() { xcb_disconnect(connection_); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    [[nodiscard]] xcb_connection_t* connection() const { return connection_; }
+    [[nodiscard]] xcb_window_t root() const { return screen_->root; }
+    [[nodiscard]] int width() const { return screen_->width_in_pixels; }
+    [[nodiscard]] int height() const { return screen_->height_in_pixels; }
+    [[nodiscard]] std::uint8_t damageEvent() const { return damageEvent_; }
+
+    // The pixels of some areas of a drawable, one 32-bit word each, area after
+    // area. The requests go out together, so that the server answers them in one go.
+    [[nodiscard]] std::vector<std::uint32_t> grab(xcb_drawable_t drawable,
+                                                  std::span<const bench::Rect> areas) const {
+        std::vector<xcb_get_image_cookie_t> cookies;
+        for (const bench::Rect& area : areas) {
+            cookies.push_back(xcb_get_image(
+                connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, static_cast<std::int16_t>(area.x),
+                static_cast<std::int16_t>(area.y), static_cast<std::uint16_t>(area.width),
+                static_cast<std::uint16_t>(area.height), ~0U));
+        }
+        std::vector<std::uint32_t> pixels;
+        bool complete = true;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            auto reply = owned(xcb_get_image_reply(connection_, cookies[i], nullptr));
+            const auto count = static_cast<std::size_t>(areas[i].width) *
+                               static_cast<std::size_t>(areas[i].height);
+            if (!reply || static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) !=
+                              count * sizeof(std::uint32_t)) {
+                complete = false; // every reply is still collected
+                continue;
+            }
+            const std::size_t at = pixels.size();
+            pixels.resize(at + count);
+            std::memcpy(pixels.data() + at, xcb_get_image_data(reply.get()),
+                        count * sizeof(std::uint32_t));
+        }
+        if (!complete) {
+            throw std::runtime_error(
+                "cannot read the screen as 32-bit pixels (use a 24-bit screen)");
+        }
+        return pixels;
+    }
+
+    [[nodiscard]] bench::Rect geometry(xcb_window_t window) const {
+        auto reply = owned(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+        if (!reply) {
+            throw std::runtime_error("the new window vanished");
+        }
+        return {reply->x, reply->y, reply->width, reply->height};
+    }
+
+    // The next event, or none once the deadline has passed.
+    [[nodiscard]] ReplyPtr<xcb_generic_event_t> nextEvent(Clock::time_point deadline) const {
+        if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            return owned(event);
+        }
+        if (xcb_connection_has_error(connection_) != 0) {
+            throw std::runtime_error("the connection to the X server broke");
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return owned<xcb_generic_event_t>(nullptr);
+        }
+        // Short waits, so that the caller notices a program that died.
+        constexpr long Slice = 100;
+        pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
+        poll(&fd, 1, static_cast<int>(std::min(static_cast<long>(left.count()), Slice)));
+        return owned(xcb_poll_for_event(connection_));
+    }
+
+    void drain() const {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            std::free(event);
+        }
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_screen_t* screen_ = nullptr;
+    std::uint8_t damageEvent_ = 0;
+};
+
+std::vector<char*> environmentForXcb(std::vector<std::string>& storage) {
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0) {
+            storage.emplace_back(*entry);
+        }
+    }
+    storage.emplace_back("QT_QPA_PLATFORM=xcb");
+    std::vector<char*> pointers;
+    pointers.reserve(storage.size() + 1);
+    for (std::string& entry : storage) {
+        pointers.push_back(entry.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+pid_t launch(const std::string& program) {
+    std::vector<std::string> storage;
+    std::vector<char*> environment = environmentForXcb(storage);
+    std::string name = program;
+    std::array<char*, 2> argv{name.data(), nullptr};
+    // Qt's warnings about the bare X server would only clutter the table.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int error =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        throw std::runtime_error("cannot start " + program + ": " + std::strerror(error));
+    }
+    return pid;
+}
+
+// The peak resident size so far, from /proc: the high-water mark in KiB.
+std::optional<double> peakMiBSoFar(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            constexpr double KiBPerMiB = 1024;
+            return std::stod(line.substr(6)) / KiBPerMiB;
+        }
+    }
+    return std::nullopt;
+}
+
+void failIfExited(pid_t pid, const std::string& program) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+        throw std::runtime_error(program + " ended before its window was painted (status " +
+                                 std::to_string(status) + "); run it by hand to see why");
+    }
+}
+
+// Ends the program and returns its peak resident size from the kernel's account.
+double stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    constexpr double KiBPerMiB = 1024;
+    return static_cast<double>(usage.ru_maxrss) / KiBPerMiB;
+}
+
+Run measure(const XServer& x, const std::string& program,
+            const std::vector<std::uint32_t>& screenBefore) {
+    x.drain();
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = launch(program);
+    const Clock::time_point deadline = start + LaunchTimeout;
+
+    std::map<xcb_window_t, xcb_damage_damage_t> damages;
+    xcb_window_t target = XCB_NONE;
+    bench::Rect area;
+    std::vector<bench::Rect> rows;
+    std::vector<std::uint32_t> beneath;
+    Run run;
+    auto painted = [&] {
+        return bench::changedShare(beneath, x.grab(target, rows)) >= PaintedShare;
+    };
+    bool done = false;
+    while (!done) {
+        auto event = x.nextEvent(deadline);
+        if (!event) {
+            failIfExited(pid, program);
+            if (Clock::now() >= deadline) {
+                stop(pid);
+                throw std::runtime_error(program + " showed no painted window in time");
+            }
+            continue;
+        }
+        const auto type = static_cast<std::uint8_t>(event->response_type & 0x7FU);
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
+            // Damage is tracked from creation on, so that no drawing after the map is missed.
+            if (created->parent == x.root() && created->override_redirect == 0) {
+                const xcb_damage_damage_t damage = xcb_generate_id(x.connection());
+                xcb_damage_create(x.connection(), damage, created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(x.connection());
+                damages[created->window] = damage;
+            }
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
+            if (target == XCB_NONE && mapped->event == x.root() && mapped->override_redirect == 0 &&
+                damages.contains(mapped->window)) {
+                run.mappedMs = millisecondsSince(start);
+                target = mapped->window;
+                area = x.geometry(target);
+                rows = bench::sampleRows(area.width, area.height, SampleStride);
+                beneath.clear();
+                for (const bench::Rect& row : rows) {
+                    const std::vector<std::uint32_t> under = bench::crop(
+                        screenBefore, x.width(), {area.x + row.x, area.y + row.y, row.width, 1});
+                    beneath.insert(beneath.end(), under.begin(), under.end());
+                }
+                // Nothing is looked at yet: the program paints only once it is
+                // told the window is exposed, and that drawing is reported as damage.
+            }
+        } else if (type == x.damageEvent()) {
+            const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
+            if (target != XCB_NONE && damaged->drawable == target) {
+                xcb_damage_subtract(x.connection(), damaged->damage, XCB_NONE, XCB_NONE);
+                xcb_flush(x.connection());
+                done = painted();
+            }
+        }
+    }
+    run.paintedMs = millisecondsSince(start);
+    const std::optional<double> peak = peakMiBSoFar(pid);
+    const double peakAtExit = stop(pid);
+    run.peakMiB = peak.value_or(peakAtExit);
+
+    // The next run starts on a screen showing the root pattern again.
+    const Clock::time_point exitDeadline = Clock::now() + ExitTimeout;
+    while (auto event = x.nextEvent(exitDeadline)) {
+        const auto type = static_cast<std::uint8_t>(event->response_type & 0x7FU);
+        if (type == XCB_DESTROY_NOTIFY &&
+            reinterpret_cast<xcb_destroy_notify_event_t*>(event.get())->window == target) {
+            break;
+        }
+    }
+    std::this_thread::sleep_for(Pause);
+    return run;
+}
+
+struct Column {
+    std::vector<double> game;
+    std::vector<double> reference;
+};
+
+void printRow(const char* what, const Column& column, const char* comparison, const char* target) {
+    std::printf("  %-18s %9.1f %11.1f   %-26s %s\n", what, bench::median(column.game),
+                bench::median(column.reference), comparison, target);
+}
+
+std::string formatted(const char* format, double value) {
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), format, value);
+    return buffer.data();
+}
+
+int benchmark(const std::string& game, const std::string& reference, int pairs, int warmUps,
+              bool verbose) {
+    const XServer x;
+    std::printf("Start-up until the window is mapped and painted, under Xvfb\n");
+    std::printf("%d pairs (game, then reference) after %d warm-up pairs; medians\n\n", pairs,
+                warmUps);
+    std::fflush(stdout);
+    const std::array<bench::Rect, 1> whole{bench::Rect{0, 0, x.width(), x.height()}};
+    const std::vector<std::uint32_t> screen = x.grab(x.root(), whole);
+    for (int i = 0; i < warmUps; ++i) {
+        measure(x, game, screen);
+        measure(x, reference, screen);
+    }
+    Column mapped;
+    Column painted;
+    Column peak;
+    for (int i = 0; i < pairs; ++i) {
+        const Run a = measure(x, game, screen);
+        const Run b = measure(x, reference, screen);
+        mapped.game.push_back(a.mappedMs);
+        mapped.reference.push_back(b.mappedMs);
+        painted.game.push_back(a.paintedMs);
+        painted.reference.push_back(b.paintedMs);
+        peak.game.push_back(a.peakMiB);
+        peak.reference.push_back(b.peakMiB);
+        if (verbose) {
+            std::printf("pair %2d: game %6.1f ms %6.1f MiB, reference %6.1f ms %6.1f MiB\n", i + 1,
+                        a.paintedMs, a.peakMiB, b.paintedMs, b.peakMiB);
+        }
+    }
+    if (verbose) {
+        std::printf("\n");
+    }
+
+    const double timeRatio = bench::median(bench::ratios(painted.game, painted.reference));
+    const double memoryRatio = bench::median(bench::ratios(peak.game, peak.reference));
+    const double memoryExtra = bench::median(bench::differences(peak.game, peak.reference));
+    constexpr double TimeTarget = 1.10;
+    constexpr double MemoryTarget = 5.0;
+
+    std::printf("  %-18s %9s %11s   %-26s %s\n", "", "game", "reference", "game vs reference",
+                "target");
+    printRow(
+        "mapped (ms)", mapped,
+        formatted("x%.3f", bench::median(bench::ratios(mapped.game, mapped.reference))).c_str(),
+        "");
+    const std::string timeTarget =
+        formatted("x%.2f at most: ", TimeTarget) + (timeRatio <= TimeTarget ? "met" : "NOT met");
+    printRow("painted (ms)", painted, formatted("x%.3f", timeRatio).c_str(), timeTarget.c_str());
+    const std::string memoryTarget = formatted("+%.0f MiB at most: ", MemoryTarget) +
+                                     (memoryExtra <= MemoryTarget ? "met" : "NOT met");
+    printRow("peak RSS (MiB)", peak,
+             (formatted("x%.3f, ", memoryRatio) + formatted("%+.1f MiB", memoryExtra)).c_str(),
+             memoryTarget.c_str());
+    std::printf("\nRatios and the memory difference are medians over the pairs.\n");
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+// bench-startup GAME REFERENCE [PAIRS [WARM_UP_PAIRS]] [-v]
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool verbose = std::erase(args, std::string{"-v"}) > 0;
+    if (args.size() < 2 || args.size() > 4) {
+        std::fputs("usage: bench-startup GAME REFERENCE [PAIRS [WARM_UP_PAIRS]] [-v]\n", stderr);
+        return 2;
+    }
+    constexpr int DefaultPairs = 15;
+    constexpr int DefaultWarmUps = 2;
+    try {
+        const int pairs = args.size() > 2 ? std::stoi(args[2]) : DefaultPairs;
+        const int warmUps = args.size() > 3 ? std::stoi(args[3]) : DefaultWarmUps;
+        if (pairs < 1 || warmUps < 0) {
+            throw std::invalid_argument("at least one pair, and no negative warm-up");
+        }
+        return benchmark(args[0], args[1], pairs, warmUps, verbose);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench-startup: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -31,8 +31,9 @@ require_packages() {
 
 # What building and running the game takes.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libcanberra-dev fonts-ipafont-gothic)
-# What the tests take beyond that.
-TEST_PACKAGES=(libgtest-dev)
+# What the tests take beyond that: GoogleTest, the validators of the desktop entry
+# and the metainfo, and what the package test builds, installs and looks for.
+TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream dpkg-dev xvfb x11-utils)
 # What the benchmarks take beyond building the game: an X server, and an X client
 # library with the DAMAGE extension for the start-up probe.
 BENCH_PACKAGES=(xvfb pkg-config libxcb1-dev libxcb-damage0-dev)

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(startingHandler);
     QApplication app(qtArgc, argv);
     qInstallMessageHandler(qtHandler);
+    // Desktops match the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yorubena.Yorubena"));
     window::useWindowStyle();
     window::Form1 form1;
     form1.show();

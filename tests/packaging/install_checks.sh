@@ -1,0 +1,156 @@
+# Checks an installed tree of the game: validators, the names that tie its files together, the icon set.
+# Sourced by the packaging tests: `check_installed_tree ROOT APP_ID PROGRAM VERSION`
+# prints one line per problem found under ROOT/usr and returns non-zero if there was any.
+
+# The sizes a hicolor icon set must hold, from menus and panels to launchers.
+REQUIRED_ICON_SIZES=(16 22 24 32 48 64 128 256)
+
+# Every command the checks run, with the Debian package that brings it.
+require_check_tools() {
+    local missing=() entry
+    for entry in desktop-file-validate:desktop-file-utils appstreamcli:appstream od:coreutils; do
+        command -v "${entry%%:*}" >/dev/null 2>&1 || missing+=("${entry#*:}")
+    done
+    if [ ${#missing[@]} -ne 0 ]; then
+        echo "These checks need the Debian packages: ${missing[*]}" >&2
+        return 1
+    fi
+}
+
+# Prints a PNG's width, height, bit depth and colour type, read from its IHDR chunk.
+png_header() {
+    od -An -v -t u1 -j 16 -N 10 "$1" | tr -s ' \n' ' ' | awk '{
+        printf "%d %d %d %d\n", (($1 * 256 + $2) * 256 + $3) * 256 + $4,
+            (($5 * 256 + $6) * 256 + $7) * 256 + $8, $9, $10 }'
+}
+
+# True if the file starts with the PNG signature and an IHDR chunk.
+is_png() {
+    [ "$(od -An -v -t x1 -N 16 "$1" | tr -d ' \n')" = "89504e470d0a1a0a0000000d49484452" ]
+}
+
+# The value of KEY in the [Desktop Entry] group of a desktop file (locale keys as "Name[ja]").
+desktop_value() {
+    awk -v key="$2" '
+        /^\[/ { group = $0; next }
+        group == "[Desktop Entry]" && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+    ' "$1"
+}
+
+# The text of the first element of the metainfo that matches an opening tag (with its attributes).
+metainfo_text() {
+    sed -n "s|^ *$2\([^<]*\)</.*|\1|p" "$1" | head -n 1
+}
+
+# Reports one problem and counts it in the caller's `failures`.
+problem() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+check_installed_tree() {
+    local root=$1 app_id=$2 program=$3 version=$4
+    local usr="$root/usr" failures=0
+    local desktop="$usr/share/applications/$app_id.desktop"
+    local metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
+    local icons="$usr/share/icons/hicolor"
+    local output
+
+    [[ -f "$usr/bin/$program" && -x "$usr/bin/$program" ]] ||
+        problem "the program is not installed as an executable bin/$program"
+
+    # The desktop entry: the validator, warnings and hints included, then what it must name.
+    if [ ! -f "$desktop" ]; then
+        problem "no desktop entry at share/applications/$app_id.desktop"
+    else
+        if ! output=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$output" ]; then
+            problem "desktop-file-validate rejects the desktop entry: $output"
+        fi
+        local exec_program icon
+        exec_program=$(desktop_value "$desktop" Exec)
+        exec_program=${exec_program%% *}
+        [ "$exec_program" = "$program" ] ||
+            problem "the desktop entry's Exec '$exec_program' is not the program installed as bin/$program"
+        icon=$(desktop_value "$desktop" Icon)
+        if [ "$icon" != "$app_id" ]; then
+            problem "the desktop entry's Icon '$icon' is not the icon installed as $app_id"
+        fi
+        local key
+        for key in 'Name[ja]' 'Comment[ja]'; do
+            # Japanese text is all multi-byte: a value of plain ASCII is an untranslated copy.
+            if ! desktop_value "$desktop" "$key" | LC_ALL=C grep -q '[^ -~]'; then
+                problem "the desktop entry has no Japanese $key"
+            fi
+        done
+    fi
+
+    # The metainfo: the validator alone, then against the installed tree, which
+    # also finds the desktop entry its launchable names.
+    if [ ! -f "$metainfo" ]; then
+        problem "no metainfo at share/metainfo/$app_id.metainfo.xml"
+    else
+        if ! output=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1); then
+            problem "appstreamcli validate rejects the metainfo: $output"
+        fi
+        if ! output=$(appstreamcli validate-tree --no-net --strict "$root" 2>&1); then
+            problem "appstreamcli validate-tree rejects the installed tree: $output"
+        fi
+        local id launchable binary release
+        id=$(metainfo_text "$metainfo" '<id>')
+        [ "$id" = "$app_id" ] || problem "the metainfo's id '$id' is not $app_id"
+        launchable=$(metainfo_text "$metainfo" '<launchable type="desktop-id">')
+        [ "$launchable" = "$app_id.desktop" ] ||
+            problem "the metainfo's launchable '$launchable' is not $app_id.desktop"
+        binary=$(metainfo_text "$metainfo" '<binary>')
+        [ "$binary" = "$program" ] ||
+            problem "the metainfo's binary '$binary' is not the program installed as bin/$program"
+        # Releases are listed newest first; the newest must be the version being installed.
+        release=$(sed -n 's|^ *<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
+        [ "$release" = "$version" ] ||
+            problem "the metainfo's newest release '$release' is not the project's version $version"
+        grep -q '<summary xml:lang="ja">' "$metainfo" || problem "the metainfo has no Japanese summary"
+        grep -q '<p xml:lang="ja">' "$metainfo" || problem "the metainfo's description has no Japanese paragraph"
+    fi
+
+    # The icon set: every size, each a PNG of its nominal size with an alpha channel, and the SVG.
+    local size png width height depth colour
+    for size in "${REQUIRED_ICON_SIZES[@]}"; do
+        png="$icons/${size}x${size}/apps/$app_id.png"
+        if [ ! -f "$png" ]; then
+            problem "no ${size}x${size} icon"
+        elif ! is_png "$png"; then
+            problem "the ${size}x${size} icon is not a PNG"
+        else
+            read -r width height depth colour < <(png_header "$png")
+            [[ "$width" = "$size" && "$height" = "$size" ]] ||
+                problem "the ${size}x${size} icon measures ${width}x${height}"
+            # Colour type 6 is RGBA: without alpha the rounded corners would show as a square.
+            [[ "$depth" = 8 && "$colour" = 6 ]] ||
+                problem "the ${size}x${size} icon is not 8-bit RGBA (depth $depth, colour type $colour)"
+        fi
+    done
+    local svg="$icons/scalable/apps/$app_id.svg"
+    if [ ! -f "$svg" ]; then
+        problem "no scalable icon"
+    elif ! grep -q '<svg ' "$svg"; then
+        problem "the scalable icon is not an SVG"
+    fi
+
+    # Nothing else: whatever lands here ends up in the package and on players' machines.
+    local expected actual unexpected
+    expected=$(
+        echo "usr/bin/$program"
+        echo "usr/share/applications/$app_id.desktop"
+        echo "usr/share/metainfo/$app_id.metainfo.xml"
+        echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+        for size in "${REQUIRED_ICON_SIZES[@]}"; do
+            echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+        done
+    )
+    actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||')
+    unexpected=$(comm -13 <(sort <<<"$expected") <(sort <<<"$actual"))
+    [ -z "$unexpected" ] ||
+        problem "files installed that belong to no part of the game: $(tr '\n' ' ' <<<"$unexpected")"
+
+    [ "$failures" -eq 0 ]
+}

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Breaks a good installed tree one way at a time and makes sure the install checks notice each fault.
+#
+# Usage: install_faults_test.sh CMAKE BUILD_DIR APP_ID PROGRAM VERSION
+set -euo pipefail
+cmake=$1 build=$2 app_id=$3 program=$4 version=$5
+source "$(dirname "${BASH_SOURCE[0]}")/install_checks.sh"
+require_check_tools
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! DESTDIR="$work/good" "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
+    cat "$work/install.log"
+    echo "FAIL: cmake --install did not complete" >&2
+    exit 1
+fi
+# Each fault below must be the only one, so the untouched tree has to pass first.
+if ! check_installed_tree "$work/good" "$app_id" "$program" "$version"; then
+    echo "FAIL: the untouched tree does not pass, so the faults below would prove nothing" >&2
+    exit 1
+fi
+
+usr=usr
+desktop="$usr/share/applications/$app_id.desktop"
+metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
+icons="$usr/share/icons/hicolor"
+
+# Each fault changes the copy of the tree in the current directory.
+no_program() { rm "$usr/bin/$program"; }
+no_type_in_desktop_entry() { sed -i '/^Type=/d' "$desktop"; }
+desktop_entry_starting_another_program() { sed -i 's/^Exec=.*/Exec=yorubena-game/' "$desktop"; }
+desktop_entry_naming_another_icon() { sed -i 's/^Icon=.*/Icon=yorubena/' "$desktop"; }
+japanese_name_left_in_english() { sed -i 's/^Name\[ja\]=.*/Name[ja]=Yorubena/' "$desktop"; }
+no_metainfo() { rm "$metainfo"; }
+metainfo_without_summary() { sed -i '/<summary>/d' "$metainfo"; }
+metainfo_launching_another_desktop_entry() {
+    sed -i 's|<launchable type="desktop-id">[^<]*|<launchable type="desktop-id">yorubena.desktop|' "$metainfo"
+}
+metainfo_behind_the_project_version() { sed -i 's/<release version="[^"]*"/<release version="0.9.0"/' "$metainfo"; }
+no_japanese_paragraph() { sed -i 's/<p xml:lang="ja">/<p>/' "$metainfo"; }
+icon_size_missing() { rm "$icons/22x22/apps/$app_id.png"; }
+icon_of_another_size() { cp "$icons/32x32/apps/$app_id.png" "$icons/24x24/apps/$app_id.png"; }
+icon_that_is_not_a_png() { echo "not a picture" >"$icons/48x48/apps/$app_id.png"; }
+icon_without_alpha() {
+    # Byte 25 is the IHDR colour type: 2 makes it plain RGB.
+    printf '\002' | dd of="$icons/16x16/apps/$app_id.png" bs=1 seek=25 conv=notrunc status=none
+}
+no_scalable_icon() { rm "$icons/scalable/apps/$app_id.svg"; }
+stray_file_installed() { cp "$usr/bin/$program" "$usr/bin/window_tests"; }
+
+# fault | what the checks must say about it
+faults=(
+    "no_program|the program is not installed as an executable bin/$program"
+    "no_type_in_desktop_entry|desktop-file-validate rejects the desktop entry"
+    "desktop_entry_starting_another_program|Exec 'yorubena-game' is not the program"
+    "desktop_entry_naming_another_icon|Icon 'yorubena' is not the icon installed"
+    "japanese_name_left_in_english|no Japanese Name[ja]"
+    "no_metainfo|no metainfo at share/metainfo/$app_id.metainfo.xml"
+    "metainfo_without_summary|appstreamcli validate rejects the metainfo"
+    "metainfo_launching_another_desktop_entry|appstreamcli validate-tree rejects the installed tree"
+    "metainfo_behind_the_project_version|newest release '0.9.0' is not the project's version $version"
+    "no_japanese_paragraph|description has no Japanese paragraph"
+    "icon_size_missing|no 22x22 icon"
+    "icon_of_another_size|the 24x24 icon measures 32x32"
+    "icon_that_is_not_a_png|the 48x48 icon is not a PNG"
+    "icon_without_alpha|the 16x16 icon is not 8-bit RGBA"
+    "no_scalable_icon|no scalable icon"
+    "stray_file_installed|belong to no part of the game: usr/bin/window_tests"
+)
+
+missed=0
+for entry in "${faults[@]}"; do
+    fault=${entry%%|*}
+    expected=${entry#*|}
+    rm -rf "$work/case"
+    cp -a "$work/good" "$work/case"
+    (cd "$work/case" && "$fault")
+    if report=$(check_installed_tree "$work/case" "$app_id" "$program" "$version"); then
+        echo "FAIL: $fault: the checks passed the broken tree"
+        missed=$((missed + 1))
+    elif ! grep -qF -- "$expected" <<<"$report"; then
+        echo "FAIL: $fault: the checks did not say \"$expected\"; they said:"
+        echo "$report"
+        missed=$((missed + 1))
+    else
+        echo "ok: $fault"
+    fi
+done
+[ "$missed" -eq 0 ]

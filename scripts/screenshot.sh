@@ -10,24 +10,12 @@ cmake --build build/release --target yorubena grab-screen
 
 out=${1:-docs/screenshot.png}
 mkdir -p "$(dirname "$out")"
-displayfile=$(mktemp)
-Xvfb -displayfd 4 -screen 0 1024x800x24 -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
-game=
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -f "$displayfile"
-}
-trap cleanup EXIT
-for _ in $(seq 50); do
-    [ -s "$displayfile" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(cat "$displayfile")"
+source scripts/xvfb.sh
+start_xvfb 1024x800
 
 build/release/window/yorubena &
 game=$!
+trap 'kill "$game" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 # The window sits at (130, 122) and measures 681 x 669 with no window manager.
 build/release/tools/grab-screen "$out" 1500 130 122 681 669
 echo "Saved $out"

@@ -34,6 +34,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libcanberra-dev fo
 # What the tests take beyond that: GoogleTest, the validators of the desktop entry
 # and the metainfo, and what the package test builds, installs and looks for.
 TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream dpkg-dev xvfb x11-utils)
+# What the fuzz target takes: clang with its sanitizer and libFuzzer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev libfuzzer-14-dev)
 # What the benchmarks take beyond building the game: an X server, and an X client
 # library with the DAMAGE extension for the start-up probe.
 BENCH_PACKAGES=(xvfb pkg-config libxcb1-dev libxcb-damage0-dev)

@@ -1,0 +1,61 @@
+// The fuzz target: bytes decoded into events for a fresh game, its invariants checked after each.
+#include "invariants.h"
+#include "windowless.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::invariants::Event;
+
+// `applied` is how many events had been delivered when the breach showed: 0
+// means right after start-up.
+[[noreturn]] void report(const std::vector<Event>& events, std::size_t applied,
+                         const std::vector<std::string>& lines) {
+    if (applied == 0) {
+        std::fprintf(stderr, "\nThe game broke its invariants right after start-up:\n");
+    } else {
+        std::fprintf(stderr, "\nThe game broke its invariants after event %zu of %zu (%s):\n",
+                     applied - 1, events.size(),
+                     game::invariants::describe(events.at(applied - 1)).c_str());
+    }
+    for (const std::string& line : lines) {
+        std::fprintf(stderr, "  %s\n", line.c_str());
+    }
+    if (applied > 0) {
+        std::fprintf(stderr, "The events up to it:\n");
+    }
+    for (std::size_t i = 0; i < applied; ++i) {
+        std::fprintf(stderr, "  %zu: %s\n", i, game::invariants::describe(events.at(i)).c_str());
+    }
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<Event> events = game::invariants::decodeEvents(std::span{data, size});
+    game::WindowlessGame game;
+    game::invariants::History history;
+    if (auto found = game::invariants::breaches(game, history); !found.empty()) {
+        report(events, 0, found);
+    }
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        try {
+            game::invariants::apply(events[i], game, history);
+        } catch (const std::exception& error) {
+            report(events, i + 1, {std::string{"the event threw: "} + error.what()});
+        }
+        if (auto found = game::invariants::breaches(game, history); !found.empty()) {
+            report(events, i + 1, found);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,144 @@
+// Writes the fuzzer's seed corpus: a few short games, each a file of encoded events.
+#include "catalogue.h"
+#include "invariants.h"
+#include "messages.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace game::invariants;
+
+// Click Command1 to Command4.
+constexpr ClickButton SetButton{1};
+constexpr ClickButton AnswerButton{2};
+constexpr ClickButton UpButton{3};
+constexpr ClickButton DownButton{4};
+
+// Choose each empty cell's answer piece and put it down, in cell order.
+void solve(std::vector<Event>& events, int number) {
+    const auto puzzle = game::PuzzleCatalogue(number);
+    for (int cell = 0; cell < game::CellCount; ++cell) {
+        if (puzzle->GivenDigits.at(cell) == 0) {
+            events.emplace_back(ClickTile{puzzle->AnswerDigits.at(cell) - 1});
+            events.emplace_back(ClickCell{cell});
+        }
+    }
+}
+
+// Ten clicks on a given cell: ten misses.
+void lose(std::vector<Event>& events, int givenCell) {
+    for (int i = 0; i < game::MissLimit; ++i) {
+        events.emplace_back(ClickCell{givenCell});
+    }
+}
+
+struct Seed {
+    const char* name;
+    std::vector<Event> events;
+};
+
+std::vector<Seed> seeds() {
+    std::vector<Seed> all;
+
+    Seed solveOne{"solve-puzzle-1", {SetPuzzle{1}, Tick{}}};
+    solve(solveOne.events, 1);
+    all.push_back(solveOne);
+
+    // Cell 7 is given in puzzle 1; after the loss, clicks count nothing.
+    Seed loss{"ten-miss-loss", {SetPuzzle{1}, ClickTile{1}}};
+    lose(loss.events, 7);
+    loss.events.insert(loss.events.end(), {ClickCell{0}, Tick{}, SetButton});
+    all.push_back(loss);
+
+    // Misses after a win rebuild the success message; the tenth lands on a full board.
+    Seed afterWin{"misses-after-a-win", {SetPuzzle{10}}};
+    solve(afterWin.events, 10);
+    lose(afterWin.events, 0);
+    all.push_back(afterWin);
+
+    Seed stepper{"stepper", {}};
+    for (int i = 0; i < 11; ++i) {
+        stepper.events.emplace_back(UpButton);
+    }
+    stepper.events.insert(stepper.events.end(),
+                          {SetButton, DownButton, DownButton, SetButton, TypeText{"99"}, UpButton,
+                           UpButton, DownButton, TypeText{"2.5"}, UpButton, DownButton, DownButton,
+                           DownButton, TypeText{"-5"}, UpButton, SetButton});
+    all.push_back(stepper);
+
+    all.push_back(
+        {"full-width-numbers",
+         {TypeText{"１０"}, SetButton, TypeText{"　３　"}, SetButton, TypeText{"＋４"}, SetButton,
+          TypeText{"２．５"}, UpButton, SetButton, TypeText{"－１"}, DownButton}});
+
+    all.push_back({"malformed-utf8",
+                   {TypeText{"\xFF\xFE"}, SetButton, TypeText{"\xE3\x81"}, SetButton,
+                    TypeText{"1\x80"}, UpButton, TypeText{"\xEF\xBC\x91"}, SetButton,
+                    TypeText{"\xEF\xBC"}, SetButton, TypeText{std::string("3\0", 2)}, SetButton}});
+
+    all.push_back(
+        {"odd-texts",
+         {TypeText{""}, SetButton, TypeText{"abc"}, SetButton, UpButton, TypeText{"1e1"}, SetButton,
+          TypeText{" 7 "}, SetButton, TypeText{"12345678901234567890"}, UpButton, DownButton}});
+
+    // Nine full runs of ticks take the clock past its bound of 32,767 seconds.
+    Seed marathon{"long-tick-run", {SetPuzzle{3}}};
+    for (int run = 0; run < 9; ++run) {
+        marathon.events.emplace_back(Ticks{LongTickRun});
+    }
+    marathon.events.insert(marathon.events.end(), {Tick{}, ClickTile{0}, ClickCell{1}});
+    all.push_back(marathon);
+
+    all.push_back(
+        {"answer-view",
+         {ClickCell{0}, AnswerButton, ClickCell{0}, ClickCell{5}, AnswerButton, SetPuzzle{2},
+          AnswerButton, ClickTile{0}, ClickCell{0}, AnswerButton, ClickCell{0}}});
+
+    // Numbers without a puzzle start the clock and leave the board; play goes on
+    // against the old answer.
+    Seed noPuzzle{"no-puzzle-set-ups", {SetPuzzle{0}, AnswerButton, ClickCell{3}, SetPuzzle{4}}};
+    noPuzzle.events.insert(noPuzzle.events.end(), {ClickTile{0}, ClickCell{4}, SetPuzzle{11},
+                                                   Tick{}, ClickCell{4}, SetPuzzle{12}});
+    all.push_back(noPuzzle);
+
+    all.push_back({"press-and-release",
+                   {SetPuzzle{5}, PressTile{1}, ReleaseTile{false}, ClickCell{3}, PressTile{2},
+                    ReleaseTile{true}, PressTile{game::SelectionBox}, ReleaseTile{true},
+                    ClickCell{3}, ReleaseTile{true}, ClickTile{game::SelectionBox}, ClickCell{0}}});
+
+    Seed restart{"set-up-mid-game", {SetPuzzle{6}, Ticks{90}}};
+    solve(restart.events, 6);
+    restart.events.resize(restart.events.size() - 4);
+    restart.events.insert(restart.events.end(), {ClickCell{0}, SetPuzzle{6}, Ticks{5}});
+    solve(restart.events, 6);
+    all.push_back(restart);
+
+    return all;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_corpus <directory>\n");
+        return 2;
+    }
+    const std::filesystem::path directory{argv[1]};
+    std::filesystem::create_directories(directory);
+    for (const Seed& seed : seeds()) {
+        const auto bytes = encodeEvents(seed.events);
+        std::ofstream file{directory / seed.name, std::ios::binary | std::ios::trunc};
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        if (!file) {
+            std::fprintf(stderr, "make_corpus: cannot write %s\n", seed.name);
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -32,7 +32,7 @@ for command in apt-get dpkg dpkg-deb dpkg-query; do
     command -v "$command" >/dev/null 2>&1 || skip "no $command here: the package installs only on Debian"
 done
 missing=()
-for entry in dpkg-shlibdeps:dpkg-dev Xvfb:xvfb xwininfo:x11-utils; do
+for entry in dpkg-shlibdeps:dpkg-dev file:file Xvfb:xvfb xwininfo:x11-utils; do
     command -v "${entry%%:*}" >/dev/null 2>&1 || missing+=("${entry#*:}")
 done
 [ ${#missing[@]} -eq 0 ] || fail "the package test needs the Debian packages: ${missing[*]}"

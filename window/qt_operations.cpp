@@ -7,12 +7,9 @@
 
 namespace window {
 
-namespace {} // namespace
-
-template <typename Widget>
-Widget* QtOperations::find(const std::map<game::ControlId, Widget*>& widgets, game::ControlId id) {
-    const auto found = widgets.find(id);
-    if (found == widgets.end()) {
+template <typename Map> auto& QtOperations::find(Map& controls, game::ControlId id) {
+    const auto found = controls.find(id);
+    if (found == controls.end()) {
         throw std::logic_error("the window has no such control: " + game::controlName(id));
     }
     return found->second;
@@ -67,24 +64,17 @@ void QtOperations::setCaption(game::ControlId id, std::string_view caption) {
 }
 
 int QtOperations::interval(game::ControlId id) const {
-    const auto found = timers_.find(id);
-    if (found == timers_.end()) {
-        throw std::logic_error("the window has no such timer: " + game::controlName(id));
-    }
-    return found->second.interval;
+    return find(timers_, id).interval;
 }
 
 // Starting a running timer again counts the interval from now.
 void QtOperations::setInterval(game::ControlId id, int milliseconds) {
-    const auto found = timers_.find(id);
-    if (found == timers_.end()) {
-        throw std::logic_error("the window has no such timer: " + game::controlName(id));
-    }
-    found->second.interval = milliseconds;
+    Timer& timer = find(timers_, id);
+    timer.interval = milliseconds;
     if (milliseconds > 0) {
-        found->second.timer->start(milliseconds);
+        timer.timer->start(milliseconds);
     } else {
-        found->second.timer->stop();
+        timer.timer->stop();
     }
 }
 

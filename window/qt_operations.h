@@ -48,8 +48,9 @@ private:
         int interval = 0;
     };
 
-    template <typename Widget>
-    static Widget* find(const std::map<game::ControlId, Widget*>& widgets, game::ControlId id);
+    // The entry of a control in one of the maps below; a control the window
+    // lacks is a fault of the caller's.
+    template <typename Map> static auto& find(Map& controls, game::ControlId id);
 
     std::map<game::ControlId, PictureBox*> pictureBoxes_;
     std::map<game::ControlId, QLineEdit*> textBoxes_;

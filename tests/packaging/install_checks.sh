@@ -17,6 +17,20 @@ require_check_tools() {
     fi
 }
 
+# Installs the build into an empty DESTDIR under /usr, as a package would;
+# `install_into CMAKE BUILD_DIR DESTDIR` shows cmake's output only when it fails.
+install_into() {
+    local log
+    log=$(mktemp)
+    if ! DESTDIR="$3" "$1" --install "$2" --prefix /usr >"$log" 2>&1; then
+        cat "$log"
+        rm -f "$log"
+        echo "FAIL: cmake --install did not complete" >&2
+        return 1
+    fi
+    rm -f "$log"
+}
+
 # Prints a PNG's width, height, bit depth and colour type, read from its IHDR chunk.
 png_header() {
     od -An -v -t u1 -j 16 -N 10 "$1" | tr -s ' \n' ' ' | awk '{

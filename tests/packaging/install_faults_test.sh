@@ -10,11 +10,7 @@ require_check_tools
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if ! DESTDIR="$work/good" "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
-    cat "$work/install.log"
-    echo "FAIL: cmake --install did not complete" >&2
-    exit 1
-fi
+install_into "$cmake" "$build" "$work/good"
 # Each fault below must be the only one, so the untouched tree has to pass first.
 if ! check_installed_tree "$work/good" "$app_id" "$program" "$version"; then
     echo "FAIL: the untouched tree does not pass, so the faults below would prove nothing" >&2

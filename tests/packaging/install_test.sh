@@ -10,11 +10,7 @@ require_check_tools
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if ! DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
-    cat "$work/install.log"
-    echo "FAIL: cmake --install did not complete" >&2
-    exit 1
-fi
+install_into "$cmake" "$build" "$work/root"
 if ! check_installed_tree "$work/root" "$app_id" "$program" "$version"; then
     echo "The installed tree held:"
     (cd "$work/root" && find . -type f | sort)

@@ -1,7 +1,8 @@
 // Click benchmark: real mouse clicks on board cells, timed until the repaint they cause is over.
-#include "catalogue.h"
-#include "look.h"
-#include "picture_box.h"
+#include "game/catalogue.h"
+#include "window/conversions.h"
+#include "window/style.h"
+#include "window/picture_box.h"
 #include "stats.h"
 #include "window_driver.h"
 

@@ -1,5 +1,6 @@
 // Clock benchmark: the ticks of the running game clock timed against the steady clock.
-#include "look.h"
+#include "window/conversions.h"
+#include "window/style.h"
 #include "stats.h"
 #include "window_driver.h"
 

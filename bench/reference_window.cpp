@@ -1,6 +1,7 @@
 // The start-up benchmark's yardstick: a bare Qt window with the game's count of child widgets.
-#include "layout.h"
-#include "look.h"
+#include "game/layout.h"
+#include "window/conversions.h"
+#include "window/style.h"
 
 #include <QApplication>
 #include <QLabel>

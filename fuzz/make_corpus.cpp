@@ -1,7 +1,7 @@
 // Writes the fuzzer's seed corpus: a few short games, each a file of encoded events.
-#include "catalogue.h"
+#include "game/catalogue.h"
 #include "invariants.h"
-#include "messages.h"
+#include "game/messages.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // The answer view and the puzzle-number stepper: the Click handlers of Command2 to Command4.
-#include "form.h"
-#include "numbers.h"
+#include "game/game.h"
+#include "game/numbers.h"
 
 namespace game {
 

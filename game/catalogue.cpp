@@ -1,5 +1,5 @@
 // The puzzle data: each answer row by row, and its three given cells.
-#include "catalogue.h"
+#include "game/catalogue.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // Start-up and the clock: the Load and Timer handlers and the time text.
-#include "clock.h"
+#include "game/clock.h"
 
-#include "form.h"
+#include "game/game.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 // Printable colour values.
-#include "colour.h"
+#include "game/colour.h"
 
 #include <array>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Printable names of controls and properties.
-#include "controls.h"
+#include "game/controls.h"
 
 #include <array>
 

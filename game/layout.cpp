@@ -1,5 +1,5 @@
 // The layout table: a row per control, in twips, colours as 0x00BBGGRR.
-#include "layout.h"
+#include "game/layout.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // The window as it is created: every control's place, look and initial values.
 #pragma once
 
-#include "colour.h"
-#include "controls.h"
+#include "game/colour.h"
+#include "game/controls.h"
 
 #include <string>
 #include <string_view>

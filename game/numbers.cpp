@@ -1,5 +1,5 @@
 // Writing and reading the numbers of the puzzle-number box and the miss count.
-#include "numbers.h"
+#include "game/numbers.h"
 
 #include <array>
 #include <charconv>

@@ -1,9 +1,9 @@
 // The one interface through which the game reads and writes the window.
 #pragma once
 
-#include "colour.h"
-#include "controls.h"
-#include "picture.h"
+#include "game/colour.h"
+#include "game/controls.h"
+#include "game/picture.h"
 
 #include <string>
 #include <string_view>

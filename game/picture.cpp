@@ -1,5 +1,5 @@
 // Printable picture references.
-#include "picture.h"
+#include "game/picture.h"
 
 namespace game {
 

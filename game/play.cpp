@@ -1,8 +1,8 @@
 // Choosing a piece and placing it: the handlers of the tiles and the board cells.
-#include "clock.h"
-#include "form.h"
-#include "messages.h"
-#include "numbers.h"
+#include "game/clock.h"
+#include "game/game.h"
+#include "game/messages.h"
+#include "game/numbers.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // Setting a puzzle: the Click handler of Command1 ("問題セット").
-#include "catalogue.h"
-#include "clock.h"
-#include "form.h"
-#include "messages.h"
-#include "numbers.h"
+#include "game/catalogue.h"
+#include "game/clock.h"
+#include "game/game.h"
+#include "game/messages.h"
+#include "game/numbers.h"
 
 namespace game {
 

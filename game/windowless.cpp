@@ -1,5 +1,5 @@
 // The windowless operations and event delivery.
-#include "windowless.h"
+#include "game/windowless.h"
 
 #include <algorithm>
 #include <stdexcept>

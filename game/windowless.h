@@ -2,9 +2,9 @@
 // remembers each write and beep, and delivers the player's actions as events.
 #pragma once
 
-#include "form.h"
-#include "layout.h"
-#include "operations.h"
+#include "game/game.h"
+#include "game/layout.h"
+#include "game/operations.h"
 
 #include <map>
 #include <optional>

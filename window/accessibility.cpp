@@ -1,10 +1,10 @@
 // The Japanese names of the controls and of the pictures, for screen readers.
-#include "accessibility.h"
+#include "window/accessibility.h"
 
-#include "label.h"
-#include "layout.h"
-#include "look.h"
-#include "picture_box.h"
+#include "window/label.h"
+#include "game/layout.h"
+#include "window/conversions.h"
+#include "window/picture_box.h"
 
 #include <QAccessibleWidget>
 

@@ -1,8 +1,8 @@
 // What screen readers hear: each control's Japanese name, and which piece a picture box shows.
 #pragma once
 
-#include "controls.h"
-#include "picture.h"
+#include "game/controls.h"
+#include "game/picture.h"
 
 #include <QString>
 

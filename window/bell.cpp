@@ -1,5 +1,5 @@
 // Ringing the bell through Qt or through the sound theme (libcanberra).
-#include "bell.h"
+#include "window/bell.h"
 
 #include <QApplication>
 

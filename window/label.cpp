@@ -1,7 +1,8 @@
 // Painting of labels.
-#include "label.h"
+#include "window/label.h"
 
-#include "look.h"
+#include "window/conversions.h"
+#include "window/style.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -18,7 +19,7 @@ QString displayedCaption(const QString& caption) {
 }
 
 Label::Label(const game::ControlLayout& layout, QWidget* parent)
-    : QWidget(parent), caption_(QString::fromStdString(layout.text)),
+    : QWidget(parent), caption_(toQString(layout.text)),
       back_(toQColor(layout.back, palette().color(QPalette::Window))),
       fore_(toQColor(layout.fore, palette().color(QPalette::WindowText))),
       alignment_(layout.align == game::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) {

@@ -1,7 +1,7 @@
 // A label: an opaque block of colour with its caption wrapped and clipped inside.
 #pragma once
 
-#include "layout.h"
+#include "game/layout.h"
 
 #include <QWidget>
 

@@ -1,6 +1,7 @@
 // The game's entry point: one window, no options.
-#include "form1.h"
-#include "look.h"
+#include "window/main_window.h"
+#include "window/conversions.h"
+#include "window/style.h"
 
 #include <QApplication>
 

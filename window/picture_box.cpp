@@ -1,8 +1,8 @@
 // Painting and mouse handling of picture boxes.
-#include "picture_box.h"
+#include "window/picture_box.h"
 
-#include "accessibility.h"
-#include "look.h"
+#include "window/accessibility.h"
+#include "window/conversions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,7 +27,7 @@ QPixmap embeddedPicture(const QString& fileName, qreal devicePixelRatio) {
 } // namespace
 
 PixmapImage::PixmapImage(const QString& assetName)
-    : name_(assetName.toStdString()),
+    : name_(toUtf8(assetName)),
       normal_(embeddedPicture(assetName + QStringLiteral(".png"), 1)) {}
 
 const QPixmap& PixmapImage::pixmapFor(qreal devicePixelRatio) const {
@@ -35,7 +35,7 @@ const QPixmap& PixmapImage::pixmapFor(qreal devicePixelRatio) const {
         return normal_;
     }
     if (doubled_.isNull()) {
-        doubled_ = embeddedPicture(QString::fromStdString(name_) + QStringLiteral("@2x.png"), 2);
+        doubled_ = embeddedPicture(toQString(name_) + QStringLiteral("@2x.png"), 2);
     }
     return doubled_;
 }

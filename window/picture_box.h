@@ -2,8 +2,8 @@
 // unscaled.
 #pragma once
 
-#include "colour.h"
-#include "picture.h"
+#include "game/colour.h"
+#include "game/picture.h"
 
 #include <QPixmap>
 #include <QWidget>

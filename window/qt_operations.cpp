@@ -1,7 +1,7 @@
 // Reads and writes of control properties on the widgets, and the beep.
-#include "qt_operations.h"
+#include "window/qt_operations.h"
 
-#include "look.h"
+#include "window/conversions.h"
 
 #include <stdexcept>
 
@@ -48,7 +48,7 @@ void QtOperations::setVisible(game::ControlId id, bool visible) {
 }
 
 std::string QtOperations::text(game::ControlId id) const {
-    return find(textBoxes_, id)->text().toStdString();
+    return toUtf8(find(textBoxes_, id)->text());
 }
 
 void QtOperations::setText(game::ControlId id, std::string_view text) {
@@ -56,7 +56,7 @@ void QtOperations::setText(game::ControlId id, std::string_view text) {
 }
 
 std::string QtOperations::caption(game::ControlId id) const {
-    return find(labels_, id)->caption().toStdString();
+    return toUtf8(find(labels_, id)->caption());
 }
 
 void QtOperations::setCaption(game::ControlId id, std::string_view caption) {

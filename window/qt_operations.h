@@ -1,10 +1,10 @@
 // The game's operations on the real widgets of the window.
 #pragma once
 
-#include "bell.h"
-#include "label.h"
-#include "operations.h"
-#include "picture_box.h"
+#include "window/bell.h"
+#include "window/label.h"
+#include "game/operations.h"
+#include "window/picture_box.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // Showing and hiding the answer with "解答を見る", and stepping the puzzle number with ▲ and ▼.
-#include "messages.h"
+#include "game/messages.h"
 #include "test_support.h"
-#include "windowless.h"
+#include "game/windowless.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The ten puzzles: each obeys the rule and has exactly one solution.
-#include "catalogue.h"
+#include "game/catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The time text, start-up and the clock's ticks.
-#include "clock.h"
-#include "windowless.h"
+#include "game/clock.h"
+#include "game/windowless.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Whole games by events alone: every puzzle solved, a game lost, the board before any puzzle.
-#include "catalogue.h"
-#include "messages.h"
+#include "game/catalogue.h"
+#include "game/messages.h"
 #include "test_support.h"
-#include "windowless.h"
+#include "game/windowless.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The game's invariants, the byte encoding of the player's events, and their delivery.
 #include "invariants.h"
 
-#include "catalogue.h"
-#include "clock.h"
-#include "layout.h"
-#include "messages.h"
-#include "numbers.h"
+#include "game/catalogue.h"
+#include "game/clock.h"
+#include "game/layout.h"
+#include "game/messages.h"
+#include "game/numbers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The game's invariants and the player's events, shared by the random-play test and the fuzzer.
 #pragma once
 
-#include "windowless.h"
+#include "game/windowless.h"
 
 #include <cstdint>
 #include <span>

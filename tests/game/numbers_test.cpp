@@ -1,5 +1,5 @@
 // Writing numbers for the window and reading what the player typed.
-#include "numbers.h"
+#include "game/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Choosing a piece from the tiles and placing it on the board: misses, the tenth miss and the win.
-#include "form.h"
-#include "messages.h"
+#include "game/game.h"
+#include "game/messages.h"
 #include "test_support.h"
-#include "windowless.h"
+#include "game/windowless.h"
 
 #include <gtest/gtest.h>
 

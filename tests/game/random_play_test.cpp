@@ -1,10 +1,10 @@
 // A million events of seeded random play under the game's invariants; the checker and encoding too.
-#include "clock.h"
+#include "game/clock.h"
 #include "invariants.h"
-#include "messages.h"
-#include "numbers.h"
+#include "game/messages.h"
+#include "game/numbers.h"
 #include "test_support.h"
-#include "windowless.h"
+#include "game/windowless.h"
 
 #include <gtest/gtest.h>
 

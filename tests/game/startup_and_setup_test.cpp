@@ -1,9 +1,9 @@
 // Start-up state of the window and setting a puzzle with "問題セット", from every phase of play.
-#include "catalogue.h"
-#include "layout.h"
-#include "messages.h"
+#include "game/catalogue.h"
+#include "game/layout.h"
+#include "game/messages.h"
 #include "test_support.h"
-#include "windowless.h"
+#include "game/windowless.h"
 
 #include <gtest/gtest.h>
 

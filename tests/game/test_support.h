@@ -1,10 +1,10 @@
 // Small helpers the game's tests share: reading cells as pieces, snapshots of the picture boxes.
 #pragma once
 
-#include "catalogue.h"
-#include "colour.h"
-#include "controls.h"
-#include "windowless.h"
+#include "game/catalogue.h"
+#include "game/colour.h"
+#include "game/controls.h"
+#include "game/windowless.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@ protected:
         if (face == nullptr) {
             return "(no accessible interface)";
         }
-        return face->text(what).toStdString();
+        return window::toUtf8(face->text(what));
     }
     std::string nameOf(ControlId id) { return read(id, QAccessible::Name); }
     std::string descriptionOf(ControlId id) { return read(id, QAccessible::Description); }

@@ -1,5 +1,5 @@
 // Which bell a miss rings on each platform: the platform's own, or the sound theme's on Wayland.
-#include "bell.h"
+#include "window/bell.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Runs the window tests inside one QApplication, on Qt's offscreen platform unless told otherwise.
-#include "look.h"
+#include "window/conversions.h"
+#include "window/style.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // The window on a screen of double density: everything twice the size, pictures sharp.
-#include "picture_box.h"
+#include "window/picture_box.h"
 #include "window_driver.h"
 
 #include <QImage>

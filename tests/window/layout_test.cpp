@@ -1,7 +1,7 @@
 // The window as it is first shown: every control's place, colours, font, alignment and text.
-#include "label.h"
-#include "look.h"
-#include "picture_box.h"
+#include "window/label.h"
+#include "window/conversions.h"
+#include "window/picture_box.h"
 #include "window_driver.h"
 
 #include <QFontInfo>
@@ -170,6 +170,7 @@ std::string codePoints(const QString& text) {
         out += QStringLiteral("U+%1 ")
                    .arg(static_cast<unsigned>(c), 4, 16, QLatin1Char('0'))
                    .toUpper()
+                   .toUtf8()
                    .toStdString();
     }
     return out;
@@ -242,7 +243,7 @@ TEST_P(TheWindowAtStartUp, WritesTheExactTextInAJapaneseGothicFaceAtItsSize) {
         return;
     }
     const QFontInfo resolved(widget->font());
-    EXPECT_TRUE(isJapaneseGothic(resolved.family())) << resolved.family().toStdString();
+    EXPECT_TRUE(isJapaneseGothic(resolved.family())) << window::toUtf8(resolved.family());
     EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), e.points > 0 ? e.points : 9.0);
     EXPECT_EQ(resolved.bold(), e.bold);
     EXPECT_EQ(resolved.italic(), e.italic);

@@ -1,7 +1,7 @@
 // Whole games played with the mouse on the real window.
-#include "catalogue.h"
-#include "messages.h"
-#include "picture_box.h"
+#include "game/catalogue.h"
+#include "game/messages.h"
+#include "window/picture_box.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The random player of the window tests.
 #include "random_play.h"
 
-#include "catalogue.h"
-#include "layout.h"
+#include "game/catalogue.h"
+#include "game/layout.h"
 
 namespace window::testing {
 
@@ -179,7 +179,7 @@ std::string BothGames::tick() {
 
 std::string BothGames::type(const std::string& text) {
     windowless_.type(game::Text1, text);
-    window_.type(game::Text1, QString::fromStdString(text));
+    window_.type(game::Text1, window::toQString(text));
     return "type \"" + text + "\" into Text1";
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "window_driver.h"
-#include "windowless.h"
+#include "game/windowless.h"
 
 #include <random>
 #include <string>

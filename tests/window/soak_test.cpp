@@ -1,5 +1,5 @@
 // A million events through the real window: its memory must stay flat.
-#include "messages.h"
+#include "game/messages.h"
 #include "random_play.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // What the player sees when the window first appears, read off a grab of the window.
-#include "look.h"
-#include "picture_box.h"
+#include "window/conversions.h"
+#include "window/picture_box.h"
 #include "window_driver.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // Mouse, keyboard and timer events for the window tests.
 #include "window_driver.h"
 
-#include "picture_box.h"
+#include "window/picture_box.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

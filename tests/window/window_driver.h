@@ -3,7 +3,8 @@
 // input method.
 #pragma once
 
-#include "form1.h"
+#include "window/conversions.h"
+#include "window/main_window.h"
 
 #include <QPoint>
 #include <QRect>
@@ -24,7 +25,7 @@ inline void PrintTo(const QRect& r, std::ostream* out) {
     *out << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
 }
 inline void PrintTo(const QString& s, std::ostream* out) {
-    *out << '"' << s.toStdString() << '"';
+    *out << '"' << window::toUtf8(s) << '"';
 }
 
 namespace window::testing {

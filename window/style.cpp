@@ -1,8 +1,9 @@
-// Fonts, colours and units of the window.
-#include "look.h"
+// The window's fonts and widget style.
+#include "window/style.h"
+
+#include "window/conversions.h"
 
 #include <QApplication>
-#include <QString>
 #include <QStyleFactory>
 
 namespace window {
@@ -13,15 +14,6 @@ namespace {
 constexpr double WindowFontPoints = 9;
 
 } // namespace
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect pixels(const game::Twips& twips) {
-    return {twips.left / TwipsPerPixel, twips.top / TwipsPerPixel, twips.width / TwipsPerPixel,
-            twips.height / TwipsPerPixel};
-}
 
 QStringList fontFamilies() {
     return {toQString(game::FontFace), QStringLiteral("IPAPGothic"),
@@ -37,19 +29,6 @@ QFont layoutFont(const game::Font& font) {
     qfont.setItalic(font.italic);
     return qfont;
 }
-
-QColor toQColor(game::Colour colour, const QColor& defaultColour) {
-    if (colour == game::DefaultColour) {
-        return defaultColour;
-    }
-    constexpr unsigned ByteMask = 0xFFU;
-    return {static_cast<int>(colour & ByteMask), static_cast<int>((colour >> 8U) & ByteMask),
-            static_cast<int>((colour >> 16U) & ByteMask)};
-}
-
-} // namespace window
-
-namespace window {
 
 void useWindowStyle() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

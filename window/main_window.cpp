@@ -1,8 +1,9 @@
 // Building Form1 from the layout table, and the table of its event bindings.
-#include "form1.h"
+#include "window/main_window.h"
 
-#include "accessibility.h"
-#include "look.h"
+#include "window/accessibility.h"
+#include "window/conversions.h"
+#include "window/style.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The game: the window's variables and one handler per event of its controls.
 #pragma once
 
-#include "operations.h"
+#include "game/operations.h"
 
 #include <cstdint>
 #include <string>

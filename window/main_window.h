@@ -1,8 +1,8 @@
 // Form1, the game's one window: its controls built from the layout table and bound to the handlers.
 #pragma once
 
-#include "form.h"
-#include "qt_operations.h"
+#include "game/game.h"
+#include "window/qt_operations.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

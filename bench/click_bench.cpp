@@ -1,9 +1,9 @@
 // Click benchmark: real mouse clicks on board cells, timed until the repaint they cause is over.
 #include "game/catalogue.h"
-#include "window/conversions.h"
-#include "window/style.h"
-#include "window/picture_box.h"
 #include "stats.h"
+#include "window/conversions.h"
+#include "window/picture_box.h"
+#include "window/style.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -90,8 +90,8 @@ private:
     }
 
     void playOneGame(int number, int clicks) {
-        driver_.ui().setText(game::Text1, std::to_string(number));
-        driver_.click(game::Command1);
+        driver_.ui().setText(game::PuzzleNumberBox, std::to_string(number));
+        driver_.click(game::SetButton);
         const game::Puzzle puzzle = *game::PuzzleCatalogue(number);
         std::vector<int> empty;
         for (int cell = 0; cell < game::CellCount; ++cell) {
@@ -120,22 +120,23 @@ private:
         }
     }
 
-    void choose(int digit) { driver_.click(game::Picture2(digit - 1)); }
+    void choose(int digit) { driver_.click(game::tile(digit - 1)); }
 
     void placeOn(int cell, int digit) {
-        auto* box = static_cast<window::PictureBox*>(driver_.form1().control(game::Picture1(cell)));
+        auto* box =
+            static_cast<window::PictureBox*>(driver_.mainWindow().control(game::boardCell(cell)));
         timedClick(cell, box->innerArea(), placements);
-        if (driver_.ui().backColor(game::Picture1(cell)) !=
-            driver_.ui().backColor(game::Picture2(digit - 1))) {
+        if (driver_.ui().backColor(game::boardCell(cell)) !=
+            driver_.ui().backColor(game::tile(digit - 1))) {
             throw std::runtime_error("a click placed no piece on " +
-                                     game::controlName(game::Picture1(cell)));
+                                     game::controlName(game::boardCell(cell)));
         }
     }
 
     void missOn(int cell, int missCount) {
-        timedClick(cell, driver_.form1().control(game::Text2), misses);
-        if (driver_.form1().form().MissCount != missCount) {
-            throw std::runtime_error("a click on " + game::controlName(game::Picture1(cell)) +
+        timedClick(cell, driver_.mainWindow().control(game::MissCountBox), misses);
+        if (driver_.mainWindow().state().MissCount != missCount) {
+            throw std::runtime_error("a click on " + game::controlName(game::boardCell(cell)) +
                                      " counted no miss");
         }
     }
@@ -143,7 +144,7 @@ private:
     // Press and release as the mouse does, then run the event loop as the
     // game's own loop would, until the repaint the click caused is over.
     void timedClick(int cell, const QWidget* repaints, Samples& into) {
-        const QPoint at = driver_.centreOf(game::Picture1(cell));
+        const QPoint at = driver_.centreOf(game::boardCell(cell));
         app_.watch(repaints);
         const Clock::time_point start = Clock::now();
         driver_.pressAt(at);
@@ -151,7 +152,7 @@ private:
         while (!app_.repainted()) {
             if (Clock::now() - start > Patience) {
                 throw std::runtime_error("no repaint after a click on " +
-                                         game::controlName(game::Picture1(cell)));
+                                         game::controlName(game::boardCell(cell)));
             }
             QCoreApplication::processEvents();
         }

@@ -1,7 +1,7 @@
 // Clock benchmark: the ticks of the running game clock timed against the steady clock.
+#include "stats.h"
 #include "window/conversions.h"
 #include "window/style.h"
-#include "stats.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto Patience = std::chrono::seconds(3);
 
 std::vector<Clock::time_point> recordTicks(window::testing::WindowDriver& driver, int ticks) {
-    auto* text3 = qobject_cast<QLineEdit*>(driver.form1().control(game::Text3));
+    auto* text3 = qobject_cast<QLineEdit*>(driver.mainWindow().control(game::TimeBox));
     // Text3 is written by set-up just after it starts the timer, and then at
     // every tick: what the player sees is what is timed.
     std::vector<Clock::time_point> changes;
@@ -45,8 +45,8 @@ std::vector<Clock::time_point> recordTicks(window::testing::WindowDriver& driver
     });
     watchdog.start(std::chrono::milliseconds(Patience).count());
 
-    driver.ui().setText(game::Text1, "1");
-    driver.click(game::Command1);
+    driver.ui().setText(game::PuzzleNumberBox, "1");
+    driver.click(game::SetButton);
     if (changes.size() != 1) {
         throw std::runtime_error("setting the puzzle did not write the time text once");
     }

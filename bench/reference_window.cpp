@@ -16,11 +16,11 @@ int main(int argc, char** argv) {
     const auto& layout = game::Layout();
     QWidget top;
     top.setWindowTitle(QStringLiteral("ヨルベナ"));
-    top.setGeometry(window::pixels(game::LayoutOf(game::Form1).at));
+    top.setGeometry(window::pixels(game::LayoutOf(game::TheWindow).at));
     // The same count and places as the game's controls; plain widgets draw
     // nothing, so what the game spends beyond this is its own drawing and setup.
     for (const game::ControlLayout& row : layout) {
-        if (row.kind != game::Kind::Window && row.kind != game::Kind::Timer) {
+        if (row.kind() != game::Kind::Window && row.kind() != game::Kind::Timer) {
             auto* child = new QWidget(&top);
             child->setGeometry(window::pixels(row.at));
         }

@@ -1,6 +1,6 @@
 // The fuzz target: bytes decoded into events for a fresh game, its invariants checked after each.
-#include "invariants.h"
 #include "game/windowless.h"
+#include "invariants.h"
 
 #include <cstddef>
 #include <cstdint>

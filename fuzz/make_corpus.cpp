@@ -1,7 +1,8 @@
 // Writes the fuzzer's seed corpus: a few short games, each a file of encoded events.
 #include "game/catalogue.h"
-#include "invariants.h"
 #include "game/messages.h"
+#include "game/rules.h"
+#include "invariants.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -106,10 +107,11 @@ std::vector<Seed> seeds() {
                                                    Tick{}, ClickCell{4}, SetPuzzle{12}});
     all.push_back(noPuzzle);
 
-    all.push_back({"press-and-release",
-                   {SetPuzzle{5}, PressTile{1}, ReleaseTile{false}, ClickCell{3}, PressTile{2},
-                    ReleaseTile{true}, PressTile{game::SelectionBox}, ReleaseTile{true},
-                    ClickCell{3}, ReleaseTile{true}, ClickTile{game::SelectionBox}, ClickCell{0}}});
+    all.push_back(
+        {"press-and-release",
+         {SetPuzzle{5}, PressTile{1}, ReleaseTile{false}, ClickCell{3}, PressTile{2},
+          ReleaseTile{true}, PressTile{game::SelectionBoxIndex}, ReleaseTile{true}, ClickCell{3},
+          ReleaseTile{true}, ClickTile{game::SelectionBoxIndex}, ClickCell{0}}});
 
     Seed restart{"set-up-mid-game", {SetPuzzle{6}, Ticks{90}}};
     solve(restart.events, 6);

@@ -1,37 +1,38 @@
-// The answer view and the puzzle-number stepper: the Click handlers of Command2 to Command4.
+// The answer view and the puzzle-number stepper: the Click handlers of the answer, up and down
+// buttons.
 #include "game/game.h"
 #include "game/numbers.h"
+#include "game/rules.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::int16_t LowestNumber = 1;
-constexpr std::int16_t HighestNumber = 100;
-
 // A text that is no number counts as 0, so either arrow then writes "1".
-double puzzleNumber(const Form& form) {
-    return NumberFromText(form.ui.text(Text1)).value_or(0.0);
+double puzzleNumber(const Game& game) {
+    return NumberFromText(game.ui.text(PuzzleNumberBox)).value_or(0.0);
 }
 
 } // namespace
 
 // All sixteen answer cells are shown and hidden together, so one stands for all.
-void Command2_Click(Form& form) {
-    const bool show = !form.ui.visible(Picture3(1));
+void Command2_Click(Game& game) {
+    const bool show = !game.ui.visible(answerCell(1));
     for (int i = 0; i < CellCount; ++i) {
-        form.ui.setVisible(Picture3(i), show);
+        game.ui.setVisible(answerCell(i), show);
     }
 }
 
-void Command3_Click(Form& form) {
-    const double n = puzzleNumber(form);
-    form.ui.setText(Text1, n >= HighestNumber ? IntegerText(HighestNumber) : DecimalText(n + 1));
+void Command3_Click(Game& game) {
+    const double n = puzzleNumber(game);
+    game.ui.setText(PuzzleNumberBox, n >= HighestPuzzleNumber ? IntegerText(HighestPuzzleNumber)
+                                                              : DecimalText(n + 1));
 }
 
-void Command4_Click(Form& form) {
-    const double n = puzzleNumber(form);
-    form.ui.setText(Text1, n <= LowestNumber ? IntegerText(LowestNumber) : DecimalText(n - 1));
+void Command4_Click(Game& game) {
+    const double n = puzzleNumber(game);
+    game.ui.setText(PuzzleNumberBox,
+                    n <= LowestPuzzleNumber ? IntegerText(LowestPuzzleNumber) : DecimalText(n - 1));
 }
 
 } // namespace game

@@ -30,21 +30,21 @@ std::string FormatTime(std::int16_t seconds) {
     return NumberText(hours) + ":" + NumberText(minutes) + ":" + NumberText(rest);
 }
 
-void Form1_Load(Form& form) {
-    form.ui.setInterval(Timer1, 0);
-    form.ElapsedSeconds = -1;
-    form.TimeText = FormatTime(form.ElapsedSeconds);
-    form.ui.setText(Text3, form.TimeText);
+void Form1_Load(Game& game) {
+    game.ui.setInterval(Clock, 0);
+    game.ElapsedSeconds = -1;
+    game.TimeText = FormatTime(game.ElapsedSeconds);
+    game.ui.setText(TimeBox, game.TimeText);
 }
 
-void Timer1_Timer(Form& form) {
+void Timer1_Timer(Game& game) {
     // The count is 16 bits wide: at 9:06:07 the clock holds rather than wrap.
-    if (form.ElapsedSeconds == std::numeric_limits<std::int16_t>::max()) {
+    if (game.ElapsedSeconds == std::numeric_limits<std::int16_t>::max()) {
         return;
     }
-    ++form.ElapsedSeconds;
-    form.TimeText = FormatTime(form.ElapsedSeconds);
-    form.ui.setText(Text3, form.TimeText);
+    ++game.ElapsedSeconds;
+    game.TimeText = FormatTime(game.ElapsedSeconds);
+    game.ui.setText(TimeBox, game.TimeText);
 }
 
 } // namespace game

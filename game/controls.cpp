@@ -1,4 +1,4 @@
-// Printable names of controls and properties.
+// Printable names and roles of controls and properties.
 #include "game/controls.h"
 
 #include <array>
@@ -7,11 +7,20 @@ namespace game {
 
 std::string_view controlName(Control control) {
     static constexpr std::array names{
-#define GAME_CONTROL_NAME(name) std::string_view{#name},
+#define GAME_CONTROL_NAME(name, kind, role) std::string_view{#name},
         GAME_CONTROLS(GAME_CONTROL_NAME)
 #undef GAME_CONTROL_NAME
     };
     return names.at(static_cast<std::size_t>(control));
+}
+
+std::string_view controlRole(Control control) {
+    static constexpr std::array roles{
+#define GAME_CONTROL_ROLE(name, kind, role) std::string_view{role},
+        GAME_CONTROLS(GAME_CONTROL_ROLE)
+#undef GAME_CONTROL_ROLE
+    };
+    return roles.at(static_cast<std::size_t>(control));
 }
 
 std::string controlName(ControlId id) {

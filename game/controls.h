@@ -1,4 +1,5 @@
-// The names of the window's controls and of the properties the game touches.
+// The window's controls: their names, kinds and roles, and the typed ids the game addresses them
+// by.
 #pragma once
 
 #include <cstdint>
@@ -7,26 +8,70 @@
 
 namespace game {
 
-// Every control of the window, in one list so that the enum and the printable
-// names cannot drift apart.
+enum class Kind : std::uint8_t { Window, PictureBox, TextBox, Label, Button, Timer };
+
+// Every control of the window, with its kind and its role in the game, in one list
+// so that the enum, the printable names and the roles cannot drift apart. A
+// control keeps the name of its kind and a number (Picture1, Text3) as its
+// identity: the write log and the event handlers (Picture1_Click) go by it. The
+// code goes by the role names declared below the list.
 // clang-format off
-#define GAME_CONTROLS(X)                                                                  \
-    X(Form1)                                                                              \
-    X(Picture1) X(Picture2) X(Picture3) X(Picture4) X(Picture5)                           \
-    X(Text1) X(Text2) X(Text3)                                                            \
-    X(Label1) X(Label2) X(Label3) X(Label4) X(Label5) X(Label6) X(Label7)                 \
-    X(Label8) X(Label9) X(Label10) X(Label11) X(Label12) X(Label13)                       \
-    X(Command1) X(Command2) X(Command3) X(Command4)                                       \
-    X(Timer1)
+#define GAME_CONTROLS(X)                                                                                    \
+    X(Form1,    Window,     "the window itself")                                                            \
+    X(Picture1, PictureBox, "board cells: the 4x4 board, 16 cells row-major")                               \
+    X(Picture2, PictureBox, "the tile row: tiles 0 to 3, one per piece, and the selection box at index 9")  \
+    X(Picture3, PictureBox, "answer cells: one inside each board cell, shown only by the answer button")    \
+    X(Picture4, PictureBox, "the decoration picture")                                                       \
+    X(Picture5, PictureBox, "the empty picture: it holds no image, and empty cells take theirs from it")    \
+    X(Text1,    TextBox,    "the puzzle-number box: typed into, or stepped by the up and down buttons")     \
+    X(Text2,    TextBox,    "the miss-count box")                                                           \
+    X(Text3,    TextBox,    "the time box: the clock's hours, minutes and seconds")                         \
+    X(Label1,   Label,      "the caption around the puzzle-number box")                                     \
+    X(Label2,   Label,      "the caption over the tile row")                                                \
+    X(Label3,   Label,      "the message line: the miss-limit reminder, the failure and success messages")  \
+    X(Label4,   Label,      "the caption around the miss-count box")                                        \
+    X(Label5,   Label,      "the caption over the selection box")                                           \
+    X(Label6,   Label,      "the title and the rule")                                                       \
+    X(Label7,   Label,      "the caption beside the time box")                                              \
+    X(Label8,   Label,      "the gallery's banner under the board")                                         \
+    X(Label9,   Label,      "the game's name over the controls")                                            \
+    X(Label10,  Label,      "the note on the pictures")                                                     \
+    X(Label11,  Label,      "where to send comments")                                                       \
+    X(Label12,  Label,      "the lead-in to the comments line")                                             \
+    X(Label13,  Label,      "the note on free play and reporting faults")                                   \
+    X(Command1, Button,     "the set button: sets the puzzle whose number the puzzle-number box holds")     \
+    X(Command2, Button,     "the answer button: shows or hides the answer cells")                           \
+    X(Command3, Button,     "the up button: steps the puzzle number up")                                    \
+    X(Command4, Button,     "the down button: steps the puzzle number down")                                \
+    X(Timer1,   Timer,      "the clock: ticks once a second while a game runs")
 // clang-format on
 
 enum class Control : std::uint8_t {
-#define GAME_CONTROL_ENUMERATOR(name) name,
+#define GAME_CONTROL_ENUMERATOR(name, kind, role) name,
     GAME_CONTROLS(GAME_CONTROL_ENUMERATOR)
 #undef GAME_CONTROL_ENUMERATOR
 };
 
+inline constexpr std::size_t ControlCount = 0
+#define GAME_CONTROL_COUNT(name, kind, role) +1
+    GAME_CONTROLS(GAME_CONTROL_COUNT)
+#undef GAME_CONTROL_COUNT
+    ;
+
+constexpr Kind kindOf(Control control) {
+    switch (control) {
+#define GAME_CONTROL_KIND(name, kind, role)                                                        \
+    case Control::name:                                                                            \
+        return Kind::kind;
+        GAME_CONTROLS(GAME_CONTROL_KIND)
+#undef GAME_CONTROL_KIND
+    }
+    return Kind::Window;
+}
+
 std::string_view controlName(Control control);
+// The control's role in words: "the miss-count box".
+std::string_view controlRole(Control control);
 
 // Picture1, Picture2 and Picture3 are control arrays: one name, many members.
 constexpr bool isArray(Control control) {
@@ -34,7 +79,7 @@ constexpr bool isArray(Control control) {
            control == Control::Picture3;
 }
 
-// A control, or one member of a control array.
+// A control, or one member of a control array, of any kind.
 struct ControlId {
     Control control = Control::Form1;
     int index = NotAnArray;
@@ -46,6 +91,22 @@ struct ControlId {
     friend constexpr auto operator<=>(ControlId, ControlId) = default;
 };
 
+// A control of one kind. The operations take the id of the kind they apply to,
+// so that asking a picture box for its text does not compile.
+template <Kind K> struct TypedId {
+    ControlId id;
+
+    // NOLINTNEXTLINE(google-explicit-constructor): every typed id is a control id.
+    constexpr operator ControlId() const { return id; }
+    friend constexpr bool operator==(TypedId, TypedId) = default;
+};
+
+using PictureBoxId = TypedId<Kind::PictureBox>;
+using TextBoxId = TypedId<Kind::TextBox>;
+using LabelId = TypedId<Kind::Label>;
+using ButtonId = TypedId<Kind::Button>;
+using TimerId = TypedId<Kind::Timer>;
+
 // "Picture1(7)", "Text1".
 std::string controlName(ControlId id);
 
@@ -56,33 +117,53 @@ std::string_view propertyName(Property property);
 // "Picture1(7).BackColor": how a failing test or a log names one property.
 std::string propertyPath(ControlId id, Property property);
 
-// The controls as the handlers address them.
-inline constexpr ControlId Form1{Control::Form1};
-constexpr ControlId Picture1(int index) {
-    return {Control::Picture1, index};
-}
-constexpr ControlId Picture2(int index) {
-    return {Control::Picture2, index};
-}
-constexpr ControlId Picture3(int index) {
-    return {Control::Picture3, index};
-}
-inline constexpr ControlId Picture4{Control::Picture4};
-inline constexpr ControlId Picture5{Control::Picture5};
-inline constexpr ControlId Text1{Control::Text1};
-inline constexpr ControlId Text2{Control::Text2};
-inline constexpr ControlId Text3{Control::Text3};
-inline constexpr ControlId Label3{Control::Label3};
-inline constexpr ControlId Command1{Control::Command1};
-inline constexpr ControlId Command2{Control::Command2};
-inline constexpr ControlId Command3{Control::Command3};
-inline constexpr ControlId Command4{Control::Command4};
-inline constexpr ControlId Timer1{Control::Timer1};
-
 // The board has 16 cells, row-major: index = 4 * row + column, row 0 at the top.
-inline constexpr int CellCount = 16;
-// Picture2(0) to Picture2(3) are the piece tiles; Picture2(9) is the selection box.
+inline constexpr int BoardSide = 4;
+inline constexpr int CellCount = BoardSide * BoardSide;
+// One tile per piece, under the board.
 inline constexpr int TileCount = 4;
-inline constexpr int SelectionBox = 9;
+// The selection box shares the tiles' control array, at this index.
+inline constexpr int SelectionBoxIndex = 9;
+
+// The controls by role.
+inline constexpr ControlId TheWindow{Control::Form1};
+constexpr PictureBoxId boardCell(int cell) {
+    return {{Control::Picture1, cell}};
+}
+// The answer cell lies inside board cell `cell`, hidden unless the answer is shown.
+constexpr PictureBoxId answerCell(int cell) {
+    return {{Control::Picture3, cell}};
+}
+// Tile 0 to 3; its colour is its piece's identity.
+constexpr PictureBoxId tile(int tile) {
+    return {{Control::Picture2, tile}};
+}
+// The box showing the chosen piece.
+inline constexpr PictureBoxId SelectionBox{{Control::Picture2, SelectionBoxIndex}};
+// A member of the tile row by its index: a tile 0 to 3, or the selection box.
+constexpr PictureBoxId tileRowBox(int index) {
+    return {{Control::Picture2, index}};
+}
+inline constexpr PictureBoxId Decoration{{Control::Picture4}};
+inline constexpr PictureBoxId EmptyPicture{{Control::Picture5}};
+inline constexpr TextBoxId PuzzleNumberBox{{Control::Text1}};
+inline constexpr TextBoxId MissCountBox{{Control::Text2}};
+inline constexpr TextBoxId TimeBox{{Control::Text3}};
+inline constexpr LabelId MessageLine{{Control::Label3}};
+inline constexpr ButtonId SetButton{{Control::Command1}};
+inline constexpr ButtonId AnswerButton{{Control::Command2}};
+inline constexpr ButtonId UpButton{{Control::Command3}};
+inline constexpr ButtonId DownButton{{Control::Command4}};
+inline constexpr TimerId Clock{{Control::Timer1}};
+
+constexpr bool isBoardCell(ControlId id) {
+    return id.control == Control::Picture1;
+}
+constexpr bool isAnswerCell(ControlId id) {
+    return id.control == Control::Picture3;
+}
+constexpr bool isTile(ControlId id) {
+    return id.control == Control::Picture2 && id.index >= 0 && id.index < TileCount;
+}
 
 } // namespace game

@@ -1,4 +1,4 @@
-// The game: the window's variables and one handler per event of its controls.
+// The game: the window's five variables and one handler per event of its controls.
 #pragma once
 
 #include "game/operations.h"
@@ -8,15 +8,15 @@
 
 namespace game {
 
-// Form1 as the handlers see it: the controls, reached through the operations,
+// The game as the handlers see it: the controls, reached through the operations,
 // and the five window-level variables. There is no other state; whether a game
-// runs, is lost or won is read off the timer, the miss count and the board.
-struct Form {
-    explicit Form(Operations& operations) : ui(operations) {}
+// runs, is lost or won is read off the clock, the miss count and the board.
+struct Game {
+    explicit Game(Operations& operations) : ui(operations) {}
 
     Operations& ui;
 
-    // The Picture2 member last pressed: a tile 0 to 3, or 9 for the selection box.
+    // The tile-row member last pressed: a tile 0 to 3, or SelectionBoxIndex.
     std::int16_t SelectedTile = 0;
     // Misses since the puzzle was last set.
     std::int16_t MissCount = 0;
@@ -28,22 +28,25 @@ struct Form {
     std::string TimeText;
 };
 
+// The handlers, named after the control and the event (see events.h for which
+// event of which control runs each). Index is the member of a control array.
+
 // Start-up, once the controls exist with their layout values.
-void Form1_Load(Form& form);
+void Form1_Load(Game& game);
 // One second of the clock.
-void Timer1_Timer(Form& form);
-// "問題セット": set the puzzle whose number Text1 holds.
-void Command1_Click(Form& form);
+void Timer1_Timer(Game& game);
+// The set button: set the puzzle whose number the puzzle-number box holds.
+void Command1_Click(Game& game);
 // A press of any mouse button on a tile or on the selection box.
-void Picture2_MouseDown(Form& form, int Index);
+void Picture2_MouseDown(Game& game, int Index);
 // A click on a tile or on the selection box: choose the tile last pressed.
-void Picture2_Click(Form& form, int Index);
+void Picture2_Click(Game& game, int Index);
 // A click on board cell Index.
-void Picture1_Click(Form& form, int Index);
-// "解答を見る": show or hide the answer.
-void Command2_Click(Form& form);
-// "▲" and "▼": step the puzzle number.
-void Command3_Click(Form& form);
-void Command4_Click(Form& form);
+void Picture1_Click(Game& game, int Index);
+// The answer button: show or hide the answer.
+void Command2_Click(Game& game);
+// The up and down buttons: step the puzzle number.
+void Command3_Click(Game& game);
+void Command4_Click(Game& game);
 
 } // namespace game

@@ -37,21 +37,18 @@ bool onDiagonal(int cell) {
 
 std::vector<ControlLayout> buildLayout() {
     std::vector<ControlLayout> rows;
-    rows.push_back({.id = Form1,
-                    .kind = Kind::Window,
+    rows.push_back({.id = TheWindow,
                     .at = {1950, 1830, 10215, 10035},
                     .text = "tovimarギャラリー\u3000ヨルベナ"});
 
     // The board and, inside each cell, its answer cell.
     for (int i = 0; i < CellCount; ++i) {
-        rows.push_back({.id = Picture1(i),
-                        .kind = Kind::PictureBox,
-                        .at = {600 + 1200 * (i % 4), 240 + 1200 * (i / 4), 1215, 1215}});
-        rows.push_back({.id = Picture3(i),
-                        .kind = Kind::PictureBox,
+        rows.push_back(
+            {.id = boardCell(i), .at = {600 + 1200 * (i % 4), 240 + 1200 * (i / 4), 1215, 1215}});
+        rows.push_back({.id = answerCell(i),
                         .at = {0, 0, 1215, 1215},
                         .back = onDiagonal(i) ? LightGreen : DefaultColour,
-                        .parent = Picture1(i)});
+                        .parent = boardCell(i)});
     }
     // The piece tiles, the selection box, the decoration and the empty picture.
     constexpr std::array<Colour, TileCount> tileColours{0x000000FF, 0x00FF0000, 0x0000FFFF,
@@ -59,30 +56,29 @@ std::vector<ControlLayout> buildLayout() {
     constexpr std::array tilePictures{assets::BirdOfPrey, assets::Owl, assets::CrestedKingfisher,
                                       assets::Kingfisher};
     for (int i = 0; i < TileCount; ++i) {
-        rows.push_back({.id = Picture2(i),
-                        .kind = Kind::PictureBox,
+        rows.push_back({.id = tile(i),
                         .at = {600 + 1200 * i, 5760, 1215, 1215},
                         .back = tileColours.at(i),
                         .picture = tilePictures.at(i)});
     }
     // clang-format off
     const std::vector<ControlLayout> singles{
-        {.id = Picture2(SelectionBox), .kind = Kind::PictureBox, .at = {5760, 5760, 1215, 1215}, .back = LightBlue},
-        {.id = Picture4, .kind = Kind::PictureBox, .at = {7440, 4080, 2055, 2895}, .picture = assets::Decoration},
-        {.id = Picture5, .kind = Kind::PictureBox, .at = {7320, 6960, 135, 135}},
+        {.id = SelectionBox, .at = {5760, 5760, 1215, 1215}, .back = LightBlue},
+        {.id = Decoration, .at = {7440, 4080, 2055, 2895}, .picture = assets::Decoration},
+        {.id = EmptyPicture, .at = {7320, 6960, 135, 135}},
 
-        {.id = Text1, .kind = Kind::TextBox, .at = {6600, 1260, 735, 420}, .text = "1", .font = {14.25}, .align = Align::Centre},
-        {.id = Text2, .kind = Kind::TextBox, .at = {7560, 1920, 375, 375}, .font = {11.25}, .align = Align::Centre},
-        {.id = Text3, .kind = Kind::TextBox, .at = {7080, 3360, 2295, 495}, .font = {18, true}, .align = Align::Centre},
+        {.id = PuzzleNumberBox, .at = {6600, 1260, 735, 420}, .text = "1", .font = {14.25}, .align = Align::Centre},
+        {.id = MissCountBox, .at = {7560, 1920, 375, 375}, .font = {11.25}, .align = Align::Centre},
+        {.id = TimeBox, .at = {7080, 3360, 2295, 495}, .font = {18, true}, .align = Align::Centre},
 
-        {.id = Command1, .kind = Kind::Button, .at = {8400, 960, 1335, 735}, .back = 0x00008080, .text = "問題セット", .font = {11.25}},
-        {.id = Command2, .kind = Kind::Button, .at = {8400, 1800, 1335, 615}, .text = "解答を見る", .font = {11.25}},
-        {.id = Command3, .kind = Kind::Button, .at = {7800, 1080, 375, 375}, .text = "▲"},
-        {.id = Command4, .kind = Kind::Button, .at = {7800, 1440, 375, 375}, .text = "▼"},
+        {.id = SetButton, .at = {8400, 960, 1335, 735}, .back = 0x00008080, .text = "問題セット", .font = {11.25}},
+        {.id = AnswerButton, .at = {8400, 1800, 1335, 615}, .text = "解答を見る", .font = {11.25}},
+        {.id = UpButton, .at = {7800, 1080, 375, 375}, .text = "▲"},
+        {.id = DownButton, .at = {7800, 1440, 375, 375}, .text = "▼"},
 
         {.id = {Control::Label1}, .at = {6240, 1320, 1695, 495}, .text = "第\u3000\u3000\u3000\u3000問", .font = {15.75}},
         {.id = {Control::Label2}, .at = {1200, 5280, 3495, 255}, .text = "使用するペーパークラフトの写真", .font = {11.25}, .align = Align::Centre},
-        {.id = Label3, .at = {6240, 2520, 3495, 735}, .back = LightBlue, .fore = 0x000000C0, .font = {11.25, true}, .align = Align::Centre},
+        {.id = MessageLine, .at = {6240, 2520, 3495, 735}, .back = LightBlue, .fore = 0x000000C0, .font = {11.25, true}, .align = Align::Centre},
         {.id = {Control::Label4}, .at = {6240, 2040, 2295, 495}, .text = "お手つき回数\u3000\u3000\u3000\u3000回", .font = {11.25}},
         {.id = {Control::Label5}, .at = {5640, 5280, 1455, 375}, .text = "\u3000選択した写真", .font = {11.25}},
         {.id = {Control::Label6}, .at = {120, 8160, 9735, 975}, .back = LightGreen, .fore = 0x00FF8080, .text = titleAndRule(), .font = {14.25, true}},
@@ -94,7 +90,7 @@ std::vector<ControlLayout> buildLayout() {
         {.id = {Control::Label12}, .at = {120, 9120, 2655, 375}, .fore = 0x000080FF, .text = "ご意見・ご感想は", .font = {11.25}, .align = Align::Centre},
         {.id = {Control::Label13}, .at = {0, 9480, 9855, 495}, .fore = 0x00008080, .text = "このゲームは自由に遊んでいただけます。\n不具合に気づいたときも、課題管理ページでお知らせください。", .font = {11.25}},
 
-        {.id = Timer1, .kind = Kind::Timer, .interval = 100},
+        {.id = Clock, .interval = 100},
     };
     // clang-format on
     rows.insert(rows.end(), singles.begin(), singles.end());
@@ -102,15 +98,15 @@ std::vector<ControlLayout> buildLayout() {
 }
 
 std::vector<ControlId> buildFocusOrder() {
-    std::vector<ControlId> order{Picture1(0), Command1,    Picture2(0), Picture2(1), Picture2(2),
-                                 Picture2(3), Picture3(0), Command2,    Command3,    Command4,
-                                 Text1,       Text2,       Text3,       Picture4};
+    std::vector<ControlId> order{
+        boardCell(0), SetButton, tile(0),    tile(1),         tile(2),      tile(3), answerCell(0),
+        AnswerButton, UpButton,  DownButton, PuzzleNumberBox, MissCountBox, TimeBox, Decoration};
     for (int i = 1; i < CellCount; ++i) {
-        order.push_back(Picture1(i));
-        order.push_back(Picture3(i));
+        order.push_back(boardCell(i));
+        order.push_back(answerCell(i));
     }
-    order.push_back(Picture2(SelectionBox));
-    order.push_back(Picture5);
+    order.push_back(SelectionBox);
+    order.push_back(EmptyPicture);
     return order;
 }
 

@@ -10,7 +10,6 @@
 
 namespace game {
 
-enum class Kind : std::uint8_t { Window, PictureBox, TextBox, Label, Button, Timer };
 enum class Align : std::uint8_t { Left, Centre };
 
 // Every font has this face; the window asks for Japanese Gothic substitutes
@@ -25,7 +24,7 @@ struct Font {
 };
 
 // Outer position and size in twips (15 to the pixel at 96 dpi), relative to the
-// inner area of the parent. For Form1, the position on the screen.
+// inner area of the parent. For the window, the position on the screen.
 struct Twips {
     int left = 0;
     int top = 0;
@@ -44,7 +43,6 @@ inline constexpr std::string_view Decoration = "decoration";
 
 struct ControlLayout {
     ControlId id{};
-    Kind kind = Kind::Label;
     Twips at{};
     Colour back = DefaultColour;
     Colour fore = DefaultColour;
@@ -54,12 +52,14 @@ struct ControlLayout {
     Align align = Align::Left;
     // An asset name; empty for no picture.
     std::string_view picture{};
-    ControlId parent = Form1;
+    ControlId parent = TheWindow;
     // Timers only: the interval in milliseconds they are created with.
     int interval = 0;
+
+    [[nodiscard]] Kind kind() const { return kindOf(id.control); }
 };
 
-// Every control of the window, Form1 first, parents before their children.
+// Every control of the window, the window first, parents before their children.
 const std::vector<ControlLayout>& Layout();
 
 // The row of one control; throws std::out_of_range for a control the window lacks.

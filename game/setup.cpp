@@ -1,55 +1,57 @@
-// Setting a puzzle: the Click handler of Command1 ("問題セット").
+// Setting a puzzle: the set button's Click handler.
 #include "game/catalogue.h"
 #include "game/clock.h"
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/numbers.h"
+#include "game/rules.h"
 
 namespace game {
 
 namespace {
 
-ControlId tileOf(std::int16_t digit) {
-    return Picture2(digit - 1);
+// Digit d names the piece of tile d - 1.
+PictureBoxId tileOf(std::int16_t digit) {
+    return tile(digit - 1);
 }
 
-void copyPiece(Operations& ui, ControlId from, ControlId to) {
+void copyPiece(Operations& ui, PictureBoxId from, PictureBoxId to) {
     ui.setBackColor(to, ui.backColor(from));
     ui.setPicture(to, ui.picture(from));
 }
 
 } // namespace
 
-void Command1_Click(Form& form) {
-    Operations& ui = form.ui;
-    form.MissCount = 0;
-    ui.setText(Text2, IntegerText(form.MissCount));
-    ui.setCaption(Label3, MissLimitReminder);
-    form.ElapsedSeconds = 0;
-    ui.setInterval(Timer1, ClockInterval);
-    form.TimeText = FormatTime(form.ElapsedSeconds);
-    ui.setText(Text3, form.TimeText);
+void Command1_Click(Game& game) {
+    Operations& ui = game.ui;
+    game.MissCount = 0;
+    ui.setText(MissCountBox, IntegerText(game.MissCount));
+    ui.setCaption(MessageLine, MissLimitReminder);
+    game.ElapsedSeconds = 0;
+    ui.setInterval(Clock, ClockInterval);
+    game.TimeText = FormatTime(game.ElapsedSeconds);
+    ui.setText(TimeBox, game.TimeText);
 
     // A number without a puzzle, or a text that is no number, leaves the board as
     // it is; the clock runs all the same.
-    const auto number = NumberFromText(ui.text(Text1));
+    const auto number = NumberFromText(ui.text(PuzzleNumberBox));
     const auto puzzle = number ? PuzzleCatalogue(*number) : std::nullopt;
     if (!puzzle) {
         return;
     }
     for (int i = 0; i < CellCount; ++i) {
-        ui.setVisible(Picture3(i), false);
+        ui.setVisible(answerCell(i), false);
     }
     for (int i = 0; i < CellCount; ++i) {
-        copyPiece(ui, tileOf(puzzle->AnswerDigits.at(i)), Picture3(i));
+        copyPiece(ui, tileOf(puzzle->AnswerDigits.at(i)), answerCell(i));
     }
     for (int i = 0; i < CellCount; ++i) {
         const std::int16_t given = puzzle->GivenDigits.at(i);
         if (given != 0) {
-            copyPiece(ui, tileOf(given), Picture1(i));
+            copyPiece(ui, tileOf(given), boardCell(i));
         } else {
-            ui.setBackColor(Picture1(i), EmptyGrey);
-            ui.setPicture(Picture1(i), ui.picture(Picture5));
+            ui.setBackColor(boardCell(i), EmptyGrey);
+            ui.setPicture(boardCell(i), ui.picture(EmptyPicture));
         }
     }
 }

@@ -1,6 +1,8 @@
 // The windowless operations and event delivery.
 #include "game/windowless.h"
 
+#include "game/events.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -17,22 +19,6 @@ public:
 private:
     std::string name_;
 };
-
-bool kindHas(Kind kind, Property property) {
-    switch (property) {
-    case Property::BackColor:
-    case Property::Picture:
-    case Property::Visible:
-        return kind == Kind::PictureBox;
-    case Property::Text:
-        return kind == Kind::TextBox;
-    case Property::Caption:
-        return kind == Kind::Label;
-    case Property::Interval:
-        return kind == Kind::Timer;
-    }
-    return false;
-}
 
 void requireRange(int value, int first, int last, const char* what) {
     if (value < first || value > last) {
@@ -52,8 +38,7 @@ std::string Effect::describe() const {
 
 WindowlessOperations::WindowlessOperations() {
     for (const ControlLayout& row : Layout()) {
-        Record record{
-            .kind = row.kind, .backColor = row.back, .text = row.text, .interval = row.interval};
+        Record record{.backColor = row.back, .text = row.text, .interval = row.interval};
         if (!row.picture.empty()) {
             auto [image, added] = assets_.try_emplace(std::string{row.picture});
             if (added) {
@@ -61,86 +46,90 @@ WindowlessOperations::WindowlessOperations() {
             }
             record.picture = image->second;
         }
-        records_.emplace(row.id, std::move(record));
+        auto& slots = slots_.at(static_cast<std::size_t>(row.id.control));
+        const auto at = static_cast<std::size_t>(row.id.index + 1);
+        if (slots.size() <= at) {
+            slots.resize(at + 1, -1);
+        }
+        slots[at] = static_cast<int>(records_.size());
+        records_.push_back(std::move(record));
     }
 }
 
-const WindowlessOperations::Record& WindowlessOperations::record(ControlId id,
-                                                                 Property property) const {
-    const auto found = records_.find(id);
-    if (found == records_.end()) {
-        throw std::logic_error("the window has no control " + controlName(id));
+const WindowlessOperations::Record& WindowlessOperations::record(ControlId id) const {
+    const auto& slots = slots_.at(static_cast<std::size_t>(id.control));
+    const auto at = static_cast<std::size_t>(id.index + 1);
+    if (id.index < ControlId::NotAnArray || at >= slots.size() || slots[at] < 0) {
+        throw std::out_of_range("the window has no control " + controlName(id));
     }
-    if (!kindHas(found->second.kind, property)) {
-        throw std::logic_error(controlName(id) + " has no " + std::string{propertyName(property)});
-    }
-    return found->second;
+    return records_[static_cast<std::size_t>(slots[at])];
 }
 
-WindowlessOperations::Record& WindowlessOperations::record(ControlId id, Property property) {
-    return const_cast<Record&>(std::as_const(*this).record(id, property));
+WindowlessOperations::Record& WindowlessOperations::record(ControlId id) {
+    return const_cast<Record&>(std::as_const(*this).record(id));
 }
 
 void WindowlessOperations::log(ControlId id, Property property, std::string value) {
     effects_.push_back({Effect::Kind::Write, id, property, std::move(value)});
 }
 
-Colour WindowlessOperations::backColor(ControlId id) const {
-    return record(id, Property::BackColor).backColor;
+Colour WindowlessOperations::backColor(PictureBoxId box) const {
+    return record(box).backColor;
 }
 
-void WindowlessOperations::setBackColor(ControlId id, Colour colour) {
-    record(id, Property::BackColor).backColor = colour;
-    log(id, Property::BackColor, colourName(colour));
+void WindowlessOperations::setBackColor(PictureBoxId box, Colour colour) {
+    record(box).backColor = colour;
+    log(box, Property::BackColor, colourName(colour));
 }
 
-Picture WindowlessOperations::picture(ControlId id) const {
-    return record(id, Property::Picture).picture;
+Picture WindowlessOperations::picture(PictureBoxId box) const {
+    return record(box).picture;
 }
 
-void WindowlessOperations::setPicture(ControlId id, Picture picture) {
-    log(id, Property::Picture, pictureName(picture));
-    record(id, Property::Picture).picture = std::move(picture);
+void WindowlessOperations::setPicture(PictureBoxId box, Picture picture) {
+    Record& target = record(box);
+    log(box, Property::Picture, pictureName(picture));
+    target.picture = std::move(picture);
 }
 
-bool WindowlessOperations::visible(ControlId id) const {
-    return record(id, Property::Visible).visible;
+bool WindowlessOperations::visible(PictureBoxId box) const {
+    return record(box).visible;
 }
 
-void WindowlessOperations::setVisible(ControlId id, bool visible) {
-    record(id, Property::Visible).visible = visible;
-    log(id, Property::Visible, visible ? "true" : "false");
+void WindowlessOperations::setVisible(PictureBoxId box, bool visible) {
+    record(box).visible = visible;
+    log(box, Property::Visible, visible ? "true" : "false");
 }
 
-std::string WindowlessOperations::text(ControlId id) const {
-    return record(id, Property::Text).text;
+std::string WindowlessOperations::text(TextBoxId box) const {
+    return record(box).text;
 }
 
-void WindowlessOperations::setText(ControlId id, std::string_view text) {
-    record(id, Property::Text).text = text;
-    log(id, Property::Text, '"' + std::string{text} + '"');
+void WindowlessOperations::setText(TextBoxId box, std::string_view text) {
+    record(box).text = text;
+    log(box, Property::Text, '"' + std::string{text} + '"');
 }
 
-std::string WindowlessOperations::caption(ControlId id) const {
-    return record(id, Property::Caption).text;
+std::string WindowlessOperations::caption(LabelId label) const {
+    return record(label).text;
 }
 
-void WindowlessOperations::setCaption(ControlId id, std::string_view caption) {
-    record(id, Property::Caption).text = caption;
-    log(id, Property::Caption, '"' + std::string{caption} + '"');
+void WindowlessOperations::setCaption(LabelId label, std::string_view caption) {
+    record(label).text = caption;
+    log(label, Property::Caption, '"' + std::string{caption} + '"');
 }
 
-int WindowlessOperations::interval(ControlId id) const {
-    return record(id, Property::Interval).interval;
+int WindowlessOperations::interval(TimerId timer) const {
+    return record(timer).interval;
 }
 
-void WindowlessOperations::setInterval(ControlId id, int milliseconds) {
-    record(id, Property::Interval).interval = milliseconds;
-    log(id, Property::Interval, std::to_string(milliseconds));
+void WindowlessOperations::setInterval(TimerId timer, int milliseconds) {
+    record(timer).interval = milliseconds;
+    log(timer, Property::Interval, std::to_string(milliseconds));
 }
 
 void WindowlessOperations::beep() {
-    effects_.push_back({Effect::Kind::Beep, Form1, {}, {}});
+    effects_.push_back({Effect::Kind::Beep, TheWindow, {}, {}});
 }
 
 Picture WindowlessOperations::asset(std::string_view name) const {
@@ -151,8 +140,8 @@ Picture WindowlessOperations::asset(std::string_view name) const {
     return found->second;
 }
 
-void WindowlessOperations::typeInto(ControlId textBox, std::string_view text) {
-    record(textBox, Property::Text).text = text;
+void WindowlessOperations::typeInto(TextBoxId box, std::string_view text) {
+    record(box).text = text;
 }
 
 int WindowlessOperations::beeps() const {
@@ -161,22 +150,22 @@ int WindowlessOperations::beeps() const {
     }));
 }
 
-WindowlessGame::WindowlessGame() : form_(ui_) {
-    Form1_Load(form_);
+WindowlessGame::WindowlessGame() : game_(ui_) {
+    deliver(game_, TheWindow, Event::Load);
 }
 
 void WindowlessGame::pressTile(int index) {
-    if (index != SelectionBox) {
+    if (index != SelectionBoxIndex) {
         requireRange(index, 0, TileCount - 1, "tile");
     }
     pressedTile_ = index;
-    Picture2_MouseDown(form_, index);
+    deliver(game_, tileRowBox(index), Event::Press);
 }
 
 void WindowlessGame::releaseTile(bool inside) {
     const auto pressed = std::exchange(pressedTile_, std::nullopt);
     if (pressed && inside) {
-        Picture2_Click(form_, *pressed);
+        deliver(game_, tileRowBox(*pressed), Event::Click);
     }
 }
 
@@ -187,35 +176,24 @@ void WindowlessGame::clickTile(int index) {
 
 void WindowlessGame::clickCell(int cell) {
     requireRange(cell, 0, CellCount - 1, "board cell");
-    if (!ui_.visible(Picture3(cell))) {
-        Picture1_Click(form_, cell);
+    if (!ui_.visible(answerCell(cell))) {
+        deliver(game_, boardCell(cell), Event::Click);
     }
 }
 
-void WindowlessGame::clickButton(ControlId button) {
-    if (button == Command1) {
-        Command1_Click(form_);
-    } else if (button == Command2) {
-        Command2_Click(form_);
-    } else if (button == Command3) {
-        Command3_Click(form_);
-    } else if (button == Command4) {
-        Command4_Click(form_);
-    } else {
-        throw std::invalid_argument(controlName(button) + " is not a button");
-    }
+void WindowlessGame::clickButton(ButtonId button) {
+    deliver(game_, button, Event::Click);
 }
 
 bool WindowlessGame::tick() {
-    if (ui_.interval(Timer1) <= 0) {
+    if (ui_.interval(Clock) <= 0) {
         return false;
     }
-    Timer1_Timer(form_);
-    return true;
+    return deliver(game_, Clock, Event::Tick);
 }
 
-void WindowlessGame::type(ControlId textBox, std::string_view text) {
-    ui_.typeInto(textBox, text);
+void WindowlessGame::type(TextBoxId box, std::string_view text) {
+    ui_.typeInto(box, text);
 }
 
 } // namespace game

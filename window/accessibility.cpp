@@ -1,9 +1,9 @@
 // The Japanese names of the controls and of the pictures, for screen readers.
 #include "window/accessibility.h"
 
-#include "window/label.h"
 #include "game/layout.h"
 #include "window/conversions.h"
+#include "window/label.h"
 #include "window/picture_box.h"
 
 #include <QAccessibleWidget>
@@ -41,38 +41,33 @@ QString cellPlace(int cell) {
 } // namespace
 
 QString accessibleNameOf(game::ControlId id) {
-    using game::Control;
-    switch (id.control) {
-    case Control::Picture1:
+    if (game::isBoardCell(id)) {
         return QStringLiteral("盤面 ") + cellPlace(id.index);
-    case Control::Picture3:
-        return QStringLiteral("解答 ") + cellPlace(id.index);
-    case Control::Picture2:
-        if (id.index == game::SelectionBox) {
-            return QStringLiteral("選択した写真");
-        }
-        return pictureNameOf(game::LayoutOf(id).picture) + QStringLiteral("の写真");
-    case Control::Picture4:
-        return QStringLiteral("飾りの絵");
-    case Control::Picture5:
-        return QStringLiteral("空の絵");
-    case Control::Text1:
-        return QStringLiteral("問題番号");
-    case Control::Text2:
-        return QStringLiteral("お手つき回数");
-    case Control::Text3:
-        return QStringLiteral("時間");
-    case Control::Command1:
-        return QStringLiteral("問題セット");
-    case Control::Command2:
-        return QStringLiteral("解答を見る");
-    case Control::Command3:
-        return QStringLiteral("問題番号を一つ上げる");
-    case Control::Command4:
-        return QStringLiteral("問題番号を一つ下げる");
-    default:
-        return {};
     }
+    if (game::isAnswerCell(id)) {
+        return QStringLiteral("解答 ") + cellPlace(id.index);
+    }
+    if (game::isTile(id)) {
+        return pictureNameOf(game::LayoutOf(id).picture) + QStringLiteral("の写真");
+    }
+    static const std::array<std::pair<game::ControlId, QString>, 10> names{{
+        {game::SelectionBox, QStringLiteral("選択した写真")},
+        {game::Decoration, QStringLiteral("飾りの絵")},
+        {game::EmptyPicture, QStringLiteral("空の絵")},
+        {game::PuzzleNumberBox, QStringLiteral("問題番号")},
+        {game::MissCountBox, QStringLiteral("お手つき回数")},
+        {game::TimeBox, QStringLiteral("時間")},
+        {game::SetButton, QStringLiteral("問題セット")},
+        {game::AnswerButton, QStringLiteral("解答を見る")},
+        {game::UpButton, QStringLiteral("問題番号を一つ上げる")},
+        {game::DownButton, QStringLiteral("問題番号を一つ下げる")},
+    }};
+    for (const auto& [control, name] : names) {
+        if (control == id) {
+            return name;
+        }
+    }
+    return {};
 }
 
 namespace {

@@ -8,7 +8,8 @@
 
 namespace window {
 
-// "盤面 1行2列" for a board cell, "ヤマセミの写真" for a tile, "問題番号" for Text1;
+// "盤面 1行2列" for a board cell, "ヤマセミの写真" for a tile, "問題番号" for the
+// puzzle-number box;
 // empty for labels, whose caption is their name.
 QString accessibleNameOf(game::ControlId id);
 

@@ -1,6 +1,6 @@
 // The game's entry point: one window, no options.
-#include "window/main_window.h"
 #include "window/conversions.h"
+#include "window/main_window.h"
 #include "window/style.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yorubena.Yorubena"));
     window::useWindowStyle();
-    window::Form1 form1;
-    form1.show();
+    window::MainWindow mainWindow;
+    mainWindow.show();
     return QApplication::exec();
 }

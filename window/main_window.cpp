@@ -1,6 +1,7 @@
-// Building Form1 from the layout table, and the table of its event bindings.
+// Building the main window from the layout table, and binding its events to the handlers.
 #include "window/main_window.h"
 
+#include "game/events.h"
 #include "window/accessibility.h"
 #include "window/conversions.h"
 #include "window/style.h"
@@ -24,29 +25,28 @@ game::Picture loadAsset(std::string_view name) {
 
 } // namespace
 
-Form1::Form1(const QString& platformName) : ui_(platformName), form_(ui_) {
+MainWindow::MainWindow(const QString& platformName) : ui_(platformName), game_(ui_) {
     installAccessibleRoles();
     for (const game::ControlLayout& row : game::Layout()) {
         createControl(row);
     }
     bindEvents();
     setFocusOrder();
-    game::Form1_Load(form_);
+    game::deliver(game_, game::TheWindow, game::Event::Load);
 }
 
-QWidget* Form1::control(game::ControlId id) const {
-    const auto found = widgets_.find(id);
-    return found == widgets_.end() ? nullptr : found->second;
+QWidget* MainWindow::control(game::ControlId id) const {
+    return ui_.widget(id);
 }
 
-void Form1::createControl(const game::ControlLayout& row) {
+void MainWindow::createControl(const game::ControlLayout& row) {
     // A control inside a picture box is placed in the box's inner area.
     QWidget* parent = this;
-    if (row.parent != game::Form1) {
-        parent = static_cast<PictureBox*>(widgets_.at(row.parent))->innerArea();
+    if (row.parent != game::TheWindow) {
+        parent = std::get<PictureBox*>(ui_.entry(row.parent))->innerArea();
     }
     QWidget* widget = nullptr;
-    switch (row.kind) {
+    switch (row.kind()) {
     case game::Kind::Window: {
         setWindowTitle(toQString(row.text));
         setFont(layoutFont(row.font));
@@ -59,7 +59,7 @@ void Form1::createControl(const game::ControlLayout& row) {
         auto* box = new PictureBox(parent);
         box->setBackColor(row.back);
         box->setPicture(loadAsset(row.picture));
-        ui_.addPictureBox(row.id, box);
+        ui_.add(row.id, box);
         widget = box;
         break;
     }
@@ -68,7 +68,7 @@ void Form1::createControl(const game::ControlLayout& row) {
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setAlignment(row.align == game::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft);
         edit->setFont(layoutFont(row.font));
-        ui_.addTextBox(row.id, edit);
+        ui_.add(row.id, edit);
         widget = edit;
         break;
     }
@@ -81,64 +81,77 @@ void Form1::createControl(const game::ControlLayout& row) {
             palette.setColor(QPalette::Button, toQColor(row.back, {}));
             button->setPalette(palette);
         }
+        ui_.add(row.id, button);
         widget = button;
         break;
     }
     case game::Kind::Label: {
         auto* label = new Label(row, parent);
         label->lower();
-        ui_.addLabel(row.id, label);
+        ui_.add(row.id, label);
         widget = label;
         break;
     }
     case game::Kind::Timer:
-        clock_ = new QTimer(this);
-        ui_.addTimer(row.id, clock_, row.interval);
+        ui_.add(row.id, ClockTimer{new QTimer(this), row.interval});
         return;
     }
     widget->setGeometry(pixels(row.at));
     if (const QString name = accessibleNameOf(row.id); !name.isEmpty()) {
         widget->setAccessibleName(name);
     }
-    widgets_[row.id] = widget;
 }
 
-void Form1::bindEvents() {
-    auto box = [this](game::ControlId id) { return static_cast<PictureBox*>(widgets_.at(id)); };
-    auto button = [this](game::ControlId id) { return static_cast<QPushButton*>(widgets_.at(id)); };
-    auto on = [this](auto* sender, auto signal, void (*handler)(game::Form&)) {
-        connect(sender, signal, this, [this, handler] { handler(form_); });
-    };
-    auto onIndex = [this](auto* sender, auto signal, void (*handler)(game::Form&, int), int index) {
-        connect(sender, signal, this, [this, handler, index] { handler(form_, index); });
-    };
+namespace {
 
-    on(clock_, &QTimer::timeout, game::Timer1_Timer);
-    on(button(game::Command1), &QPushButton::clicked, game::Command1_Click);
-    on(button(game::Command2), &QPushButton::clicked, game::Command2_Click);
-    on(button(game::Command3), &QPushButton::clicked, game::Command3_Click);
-    on(button(game::Command4), &QPushButton::clicked, game::Command4_Click);
-    for (const int i : {0, 1, 2, 3, game::SelectionBox}) {
-        onIndex(box(game::Picture2(i)), &PictureBox::mouseDown, game::Picture2_MouseDown, i);
-        onIndex(box(game::Picture2(i)), &PictureBox::clicked, game::Picture2_Click, i);
-    }
-    for (int i = 0; i < game::CellCount; ++i) {
-        onIndex(box(game::Picture1(i)), &PictureBox::clicked, game::Picture1_Click, i);
+// The signal of a widget that raises an event, or none where the widget has no such event.
+template <typename Connect>
+void connectEvent(const ControlWidget& widget, game::Event event, Connect connectTo) {
+    using game::Event;
+    if (const auto* box = std::get_if<PictureBox*>(&widget)) {
+        if (event == Event::Press) {
+            connectTo(*box, &PictureBox::mouseDown);
+        } else if (event == Event::Click) {
+            connectTo(*box, &PictureBox::clicked);
+        }
+    } else if (const auto* button = std::get_if<QPushButton*>(&widget)) {
+        if (event == Event::Click) {
+            connectTo(*button, &QPushButton::clicked);
+        }
+    } else if (const auto* clock = std::get_if<ClockTimer>(&widget)) {
+        if (event == Event::Tick) {
+            connectTo(clock->timer, &QTimer::timeout);
+        }
     }
 }
 
-void Form1::setFocusOrder() {
+} // namespace
+
+// Load runs once the window is built; every other binding is a widget's signal.
+void MainWindow::bindEvents() {
+    for (const game::EventBinding& binding : game::EventBindings()) {
+        if (binding.event == game::Event::Load) {
+            continue;
+        }
+        connectEvent(ui_.entry(binding.control), binding.event, [&](auto* sender, auto signal) {
+            connect(sender, signal, this,
+                    [this, binding] { binding.handler(game_, binding.control.index); });
+        });
+    }
+}
+
+void MainWindow::setFocusOrder() {
     const auto& order = game::FocusOrder();
     for (std::size_t i = 1; i < order.size(); ++i) {
-        setTabOrder(widgets_.at(order[i - 1]), widgets_.at(order[i]));
+        setTabOrder(control(order[i - 1]), control(order[i]));
     }
-    widgets_.at(order.front())->setFocus();
+    control(order.front())->setFocus();
 }
 
 // Until the window manager has put its frame around the window, the frame's
 // size is unknown; once it is, the inner size is set so that the whole window
 // measures OuterSize. Without a window manager there is no frame at all.
-void Form1::fitOuterSize() {
+void MainWindow::fitOuterSize() {
     if (outerSizeFitted_ || !isVisible()) {
         return;
     }
@@ -150,17 +163,17 @@ void Form1::fitOuterSize() {
     resize(OuterSize - frame);
 }
 
-void Form1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fitOuterSize();
 }
 
-void Form1::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     fitOuterSize();
 }
 
-void Form1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitOuterSize();
 }

@@ -1,31 +1,28 @@
-// Form1, the game's one window: its controls built from the layout table and bound to the handlers.
+// The game's one window: its controls built from the layout table and bound to the handlers.
 #pragma once
 
 #include "game/game.h"
 #include "window/qt_operations.h"
 
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QWidget>
-
-#include <map>
 
 namespace window {
 
-class Form1 final : public QWidget {
+class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
     // Creates every control at its layout values, binds the events to the
     // game's handlers and runs the Load handler, all before the window is shown.
     // The platform decides how the bell sounds.
-    explicit Form1(const QString& platformName = QGuiApplication::platformName());
+    explicit MainWindow(const QString& platformName = QGuiApplication::platformName());
 
     // The widget of a control (a board cell, a tile, a label, a button...).
     [[nodiscard]] QWidget* control(game::ControlId id) const;
     [[nodiscard]] QtOperations& operations() { return ui_; }
-    [[nodiscard]] const game::Form& form() const { return form_; }
-    [[nodiscard]] QTimer* clock() const { return clock_; }
+    [[nodiscard]] const game::Game& state() const { return game_; }
+    [[nodiscard]] QTimer* clock() const { return ui_.timer(game::Clock); }
 
     // The outer size the window asks for, frame and title bar included.
     static constexpr QSize OuterSize{681, 669};
@@ -42,9 +39,7 @@ private:
     void fitOuterSize();
 
     QtOperations ui_;
-    game::Form form_;
-    std::map<game::ControlId, QWidget*> widgets_;
-    QTimer* clock_ = nullptr;
+    game::Game game_;
     bool outerSizeFitted_ = false;
 };
 

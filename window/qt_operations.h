@@ -1,41 +1,61 @@
-// The game's operations on the real widgets of the window.
+// The game's operations on the real widgets of the window, and the one registry of those widgets.
 #pragma once
 
+#include "game/controls.h"
+#include "game/operations.h"
 #include "window/bell.h"
 #include "window/label.h"
-#include "game/operations.h"
 #include "window/picture_box.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <map>
+#include <variant>
 
 namespace window {
 
-// Each control the game touches, by name; every read and write goes straight
-// to the widget, so what the game reads is what the player sees.
+// A timer and the interval the game last gave it: a stopped QTimer forgets it.
+struct ClockTimer {
+    QTimer* timer = nullptr;
+    int interval = 0;
+};
+
+// The widget behind a control, by the control's kind.
+using ControlWidget = std::variant<PictureBox*, QLineEdit*, Label*, QPushButton*, ClockTimer>;
+
+// Each control of the window, by id; every read and write goes straight to the
+// widget, so what the game reads is what the player sees.
 class QtOperations final : public game::Operations {
 public:
     explicit QtOperations(const QString& platformName) : bell_(platformName) {}
 
-    void addPictureBox(game::ControlId id, PictureBox* box) { pictureBoxes_[id] = box; }
-    void addTextBox(game::ControlId id, QLineEdit* edit) { textBoxes_[id] = edit; }
-    void addLabel(game::ControlId id, Label* label) { labels_[id] = label; }
-    void addTimer(game::ControlId id, QTimer* timer, int interval);
+    // Registers a control's widget; a timer starts with the layout's interval.
+    void add(game::ControlId id, ControlWidget widget);
 
-    [[nodiscard]] game::Colour backColor(game::ControlId id) const override;
-    void setBackColor(game::ControlId id, game::Colour colour) override;
-    [[nodiscard]] game::Picture picture(game::ControlId id) const override;
-    void setPicture(game::ControlId id, game::Picture picture) override;
-    [[nodiscard]] bool visible(game::ControlId id) const override;
-    void setVisible(game::ControlId id, bool visible) override;
-    [[nodiscard]] std::string text(game::ControlId id) const override;
-    void setText(game::ControlId id, std::string_view text) override;
-    [[nodiscard]] std::string caption(game::ControlId id) const override;
-    void setCaption(game::ControlId id, std::string_view caption) override;
-    [[nodiscard]] int interval(game::ControlId id) const override;
-    void setInterval(game::ControlId id, int milliseconds) override;
+    // The entry of a control; a control the window lacks is a fault of the caller's.
+    [[nodiscard]] const ControlWidget& entry(game::ControlId id) const;
+    // The widget of a control; none for the clock and the window itself.
+    [[nodiscard]] QWidget* widget(game::ControlId id) const;
+    [[nodiscard]] PictureBox* pictureBox(game::PictureBoxId box) const;
+    [[nodiscard]] QLineEdit* textBox(game::TextBoxId box) const;
+    [[nodiscard]] Label* label(game::LabelId label) const;
+    [[nodiscard]] QPushButton* button(game::ButtonId button) const;
+    [[nodiscard]] QTimer* timer(game::TimerId timer) const;
+
+    [[nodiscard]] game::Colour backColor(game::PictureBoxId box) const override;
+    void setBackColor(game::PictureBoxId box, game::Colour colour) override;
+    [[nodiscard]] game::Picture picture(game::PictureBoxId box) const override;
+    void setPicture(game::PictureBoxId box, game::Picture picture) override;
+    [[nodiscard]] bool visible(game::PictureBoxId box) const override;
+    void setVisible(game::PictureBoxId box, bool visible) override;
+    [[nodiscard]] std::string text(game::TextBoxId box) const override;
+    void setText(game::TextBoxId box, std::string_view text) override;
+    [[nodiscard]] std::string caption(game::LabelId label) const override;
+    void setCaption(game::LabelId label, std::string_view caption) override;
+    [[nodiscard]] int interval(game::TimerId timer) const override;
+    void setInterval(game::TimerId timer, int milliseconds) override;
     void beep() override;
 
     // How often the game has beeped, and how.
@@ -43,19 +63,9 @@ public:
     [[nodiscard]] const Bell& bell() const { return bell_; }
 
 private:
-    struct Timer {
-        QTimer* timer = nullptr;
-        int interval = 0;
-    };
+    template <typename Widget> [[nodiscard]] Widget get(game::ControlId id) const;
 
-    // The entry of a control in one of the maps below; a control the window
-    // lacks is a fault of the caller's.
-    template <typename Map> static auto& find(Map& controls, game::ControlId id);
-
-    std::map<game::ControlId, PictureBox*> pictureBoxes_;
-    std::map<game::ControlId, QLineEdit*> textBoxes_;
-    std::map<game::ControlId, Label*> labels_;
-    std::map<game::ControlId, Timer> timers_;
+    std::map<game::ControlId, ControlWidget> controls_;
     Bell bell_;
 };
 

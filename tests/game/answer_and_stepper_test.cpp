@@ -1,7 +1,8 @@
 // Showing and hiding the answer with "解答を見る", and stepping the puzzle number with ▲ and ▼.
 #include "game/messages.h"
-#include "test_support.h"
+#include "game/rules.h"
 #include "game/windowless.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ using support::tickTimes;
 std::vector<std::string> visibleWrites(bool visible) {
     std::vector<std::string> writes;
     for (int i = 0; i < CellCount; ++i) {
-        writes.push_back(controlName(Picture3(i)) + ".Visible = " + (visible ? "true" : "false"));
+        writes.push_back(controlName(answerCell(i)) + ".Visible = " + (visible ? "true" : "false"));
     }
     return writes;
 }
@@ -35,26 +36,26 @@ TEST(AnswerView, FirstClickAfterStartUpHidesTheAnswerAndUncoversTheDefaultColour
     WindowlessGame game;
     game.ui().clearEffects();
 
-    game.clickButton(Command2);
+    game.clickButton(AnswerButton);
 
     EXPECT_EQ(described(game.ui().effects()), visibleWrites(false));
     for (int i = 0; i < CellCount; ++i) {
-        EXPECT_FALSE(game.ui().visible(Picture3(i))) << controlName(Picture3(i));
-        EXPECT_EQ(game.ui().backColor(Picture1(i)), DefaultColour) << controlName(Picture1(i));
-        EXPECT_EQ(game.ui().picture(Picture1(i)), nullptr) << controlName(Picture1(i));
+        EXPECT_FALSE(game.ui().visible(answerCell(i))) << controlName(answerCell(i));
+        EXPECT_EQ(game.ui().backColor(boardCell(i)), DefaultColour) << controlName(boardCell(i));
+        EXPECT_EQ(game.ui().picture(boardCell(i)), nullptr) << controlName(boardCell(i));
     }
 }
 
 TEST(AnswerView, SecondClickAfterStartUpShowsTheAnswerAgain) {
     WindowlessGame game;
-    game.clickButton(Command2);
+    game.clickButton(AnswerButton);
     game.ui().clearEffects();
 
-    game.clickButton(Command2);
+    game.clickButton(AnswerButton);
 
     EXPECT_EQ(described(game.ui().effects()), visibleWrites(true));
     for (int i = 0; i < CellCount; ++i) {
-        EXPECT_TRUE(game.ui().visible(Picture3(i))) << controlName(Picture3(i));
+        EXPECT_TRUE(game.ui().visible(answerCell(i))) << controlName(answerCell(i));
     }
 }
 
@@ -66,8 +67,8 @@ protected:
         placeAnswer(game, emptyCells(ui).at(0));
         game.clickCell(0);
         tickTimes(game, 4);
-        ASSERT_EQ(game.form().MissCount, 1);
-        ASSERT_FALSE(ui.visible(Picture3(1)));
+        ASSERT_EQ(game.state().MissCount, 1);
+        ASSERT_FALSE(ui.visible(answerCell(1)));
     }
 
     WindowlessGame game;
@@ -77,19 +78,19 @@ protected:
 TEST_F(AnswerViewMidGame, ShowingTheAnswerWritesOnlyTheAnswerCellsVisibilityAndTheClockRunsOn) {
     ui.clearEffects();
 
-    game.clickButton(Command2);
+    game.clickButton(AnswerButton);
 
     EXPECT_EQ(described(ui.effects()), visibleWrites(true));
-    EXPECT_EQ(ui.text(Text1), "3");
-    EXPECT_EQ(ui.text(Text2), "1");
-    EXPECT_EQ(ui.caption(Label3), MissLimitReminder);
-    EXPECT_EQ(ui.interval(Timer1), ClockInterval);
+    EXPECT_EQ(ui.text(PuzzleNumberBox), "3");
+    EXPECT_EQ(ui.text(MissCountBox), "1");
+    EXPECT_EQ(ui.caption(MessageLine), MissLimitReminder);
+    EXPECT_EQ(ui.interval(Clock), ClockInterval);
     tickTimes(game, 1);
-    EXPECT_EQ(ui.text(Text3), " 0: 0: 5");
+    EXPECT_EQ(ui.text(TimeBox), " 0: 0: 5");
 }
 
 TEST_F(AnswerViewMidGame, WhileTheAnswerIsShownTheBoardTakesNoClickUntilItIsHiddenAgain) {
-    game.clickButton(Command2);
+    game.clickButton(AnswerButton);
     const int cell = emptyCells(ui).at(0);
     game.clickTile(answerTile(ui, cell));
     ui.clearEffects();
@@ -98,9 +99,9 @@ TEST_F(AnswerViewMidGame, WhileTheAnswerIsShownTheBoardTakesNoClickUntilItIsHidd
     game.clickCell(0);
 
     EXPECT_EQ(described(ui.effects()), std::vector<std::string>{});
-    EXPECT_EQ(game.form().MissCount, 1);
+    EXPECT_EQ(game.state().MissCount, 1);
 
-    game.clickButton(Command2);
+    game.clickButton(AnswerButton);
     ui.clearEffects();
     game.clickCell(cell);
     EXPECT_EQ(boardPieces(ui).at(cell), answerTile(ui, cell)) << "hidden, the board plays again";
@@ -110,11 +111,11 @@ TEST_F(AnswerViewMidGame, WhileTheAnswerIsShownTheBoardTakesNoClickUntilItIsHidd
 // One click of ▲ (Command3) or ▼ (Command4) on what Text1 holds.
 struct StepCase {
     const char* before;
-    ControlId button;
+    ButtonId button;
     const char* after;
 
     friend std::ostream& operator<<(std::ostream& out, const StepCase& c) {
-        return out << '"' << c.before << "\" " << (c.button == Command3 ? "▲" : "▼") << " gives \""
+        return out << '"' << c.before << "\" " << (c.button == UpButton ? "▲" : "▼") << " gives \""
                    << c.after << '"';
     }
 };
@@ -123,61 +124,62 @@ class TheStepper : public testing::TestWithParam<StepCase> {};
 
 TEST_P(TheStepper, RewritesTheNumberInTheBox) {
     WindowlessGame game;
-    game.type(Text1, GetParam().before);
+    game.type(PuzzleNumberBox, GetParam().before);
     game.ui().clearEffects();
 
     game.clickButton(GetParam().button);
 
-    EXPECT_EQ(game.ui().text(Text1), GetParam().after);
+    EXPECT_EQ(game.ui().text(PuzzleNumberBox), GetParam().after);
     EXPECT_EQ(described(game.ui().effects()),
               std::vector<std::string>{"Text1.Text = " + support::inQuotes(GetParam().after)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, TheStepper,
-    testing::Values(StepCase{"1", Command4, "1"}, StepCase{"1", Command3, "2"},
-                    StepCase{"100", Command3, "100"}, StepCase{"100", Command4, "99"},
-                    StepCase{"10", Command3, "11"}, StepCase{"2.5", Command3, "3.5"},
-                    StepCase{"2.5", Command4, "1.5"}, StepCase{"1.5", Command4, "0.5"},
-                    StepCase{"1.0", Command4, "1"}, StepCase{"0.1", Command3, "1.1"},
-                    StepCase{"0.5", Command3, "1.5"}, StepCase{"0", Command3, "1"},
-                    StepCase{"0", Command4, "1"}, StepCase{"-0", Command3, "1"},
-                    StepCase{"-5", Command3, "-4"}, StepCase{"-5", Command4, "1"},
-                    StepCase{"-0.5", Command3, "0.5"}, StepCase{"150", Command4, "149"},
-                    StepCase{"150", Command3, "100"}, StepCase{"99", Command3, "100"},
-                    StepCase{"99.5", Command3, "100.5"}, StepCase{"100.5", Command4, "99.5"},
-                    StepCase{"+3", Command3, "4"}, StepCase{"  7  ", Command4, "6"}));
+    testing::Values(StepCase{"1", DownButton, "1"}, StepCase{"1", UpButton, "2"},
+                    StepCase{"100", UpButton, "100"}, StepCase{"100", DownButton, "99"},
+                    StepCase{"10", UpButton, "11"}, StepCase{"2.5", UpButton, "3.5"},
+                    StepCase{"2.5", DownButton, "1.5"}, StepCase{"1.5", DownButton, "0.5"},
+                    StepCase{"1.0", DownButton, "1"}, StepCase{"0.1", UpButton, "1.1"},
+                    StepCase{"0.5", UpButton, "1.5"}, StepCase{"0", UpButton, "1"},
+                    StepCase{"0", DownButton, "1"}, StepCase{"-0", UpButton, "1"},
+                    StepCase{"-5", UpButton, "-4"}, StepCase{"-5", DownButton, "1"},
+                    StepCase{"-0.5", UpButton, "0.5"}, StepCase{"150", DownButton, "149"},
+                    StepCase{"150", UpButton, "100"}, StepCase{"99", UpButton, "100"},
+                    StepCase{"99.5", UpButton, "100.5"}, StepCase{"100.5", DownButton, "99.5"},
+                    StepCase{"+3", UpButton, "4"}, StepCase{"  7  ", DownButton, "6"}));
 
 INSTANTIATE_TEST_SUITE_P(WhatAJapaneseInputMethodTypes, TheStepper,
-                         testing::Values(StepCase{"１０", Command3, "11"},
-                                         StepCase{"１０", Command4, "9"},
-                                         StepCase{"\u3000３\u3000", Command3, "4"},
-                                         StepCase{"－２", Command3, "-1"},
-                                         StepCase{"２．５", Command4, "1.5"}));
+                         testing::Values(StepCase{"１０", UpButton, "11"},
+                                         StepCase{"１０", DownButton, "9"},
+                                         StepCase{"\u3000３\u3000", UpButton, "4"},
+                                         StepCase{"－２", UpButton, "-1"},
+                                         StepCase{"２．５", DownButton, "1.5"}));
 
 INSTANTIATE_TEST_SUITE_P(
     TextsThatAreNoNumber, TheStepper,
-    testing::Values(StepCase{"", Command3, "1"}, StepCase{"", Command4, "1"},
-                    StepCase{"   ", Command3, "1"}, StepCase{"abc", Command3, "1"},
-                    StepCase{"abc", Command4, "1"}, StepCase{"nan", Command3, "1"},
-                    StepCase{"nan", Command4, "1"}, StepCase{"1e3", Command3, "1"},
-                    StepCase{"1e3", Command4, "1"}, StepCase{"\U0001F426", Command3, "1"},
-                    StepCase{"\U0001F426", Command4, "1"}, StepCase{"\xEF\xBC", Command4, "1"}));
+    testing::Values(StepCase{"", UpButton, "1"}, StepCase{"", DownButton, "1"},
+                    StepCase{"   ", UpButton, "1"}, StepCase{"abc", UpButton, "1"},
+                    StepCase{"abc", DownButton, "1"}, StepCase{"nan", UpButton, "1"},
+                    StepCase{"nan", DownButton, "1"}, StepCase{"1e3", UpButton, "1"},
+                    StepCase{"1e3", DownButton, "1"}, StepCase{"\U0001F426", UpButton, "1"},
+                    StepCase{"\U0001F426", DownButton, "1"},
+                    StepCase{"\xEF\xBC", DownButton, "1"}));
 
 TEST(TheStepper, WalksUpFromOneToAHundredStopsThereAndWalksBackDownToOne) {
     WindowlessGame game;
     for (int n = 2; n <= 100; ++n) {
-        game.clickButton(Command3);
-        ASSERT_EQ(game.ui().text(Text1), std::to_string(n));
+        game.clickButton(UpButton);
+        ASSERT_EQ(game.ui().text(PuzzleNumberBox), std::to_string(n));
     }
-    game.clickButton(Command3);
-    EXPECT_EQ(game.ui().text(Text1), "100");
+    game.clickButton(UpButton);
+    EXPECT_EQ(game.ui().text(PuzzleNumberBox), "100");
     for (int n = 99; n >= 1; --n) {
-        game.clickButton(Command4);
-        ASSERT_EQ(game.ui().text(Text1), std::to_string(n));
+        game.clickButton(DownButton);
+        ASSERT_EQ(game.ui().text(PuzzleNumberBox), std::to_string(n));
     }
-    game.clickButton(Command4);
-    EXPECT_EQ(game.ui().text(Text1), "1");
+    game.clickButton(DownButton);
+    EXPECT_EQ(game.ui().text(PuzzleNumberBox), "1");
 }
 
 TEST(TheStepper, NeverTouchesTheBoardTheClockOrTheMissCountAndSetsNoPuzzleByItself) {
@@ -190,20 +192,20 @@ TEST(TheStepper, NeverTouchesTheBoardTheClockOrTheMissCountAndSetsNoPuzzleByItse
     const auto tiles = support::tilesAndSelectionBox(game.ui());
     game.ui().clearEffects();
 
-    game.clickButton(Command3);
-    game.clickButton(Command3);
-    game.clickButton(Command4);
+    game.clickButton(UpButton);
+    game.clickButton(UpButton);
+    game.clickButton(DownButton);
 
     EXPECT_EQ(described(game.ui().effects()),
               (std::vector<std::string>{"Text1.Text = \"2\"", "Text1.Text = \"3\"",
                                         "Text1.Text = \"2\""}));
     EXPECT_EQ(changes(board, boardAndAnswer(game.ui())), std::vector<std::string>{});
     EXPECT_EQ(changes(tiles, support::tilesAndSelectionBox(game.ui())), std::vector<std::string>{});
-    EXPECT_EQ(game.form().MissCount, 1);
-    EXPECT_EQ(game.form().ElapsedSeconds, 6);
-    EXPECT_EQ(game.ui().interval(Timer1), ClockInterval);
+    EXPECT_EQ(game.state().MissCount, 1);
+    EXPECT_EQ(game.state().ElapsedSeconds, 6);
+    EXPECT_EQ(game.ui().interval(Clock), ClockInterval);
     tickTimes(game, 1);
-    EXPECT_EQ(game.ui().text(Text3), " 0: 0: 7");
+    EXPECT_EQ(game.ui().text(TimeBox), " 0: 0: 7");
 }
 
 } // namespace

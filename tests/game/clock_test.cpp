@@ -54,12 +54,12 @@ TEST(NumberText, PutsABlankBeforeZeroAndPositivesAndAMinusBeforeNegatives) {
 
 TEST(StartUp, StopsTheClockAndShowsMinusOneEverywhere) {
     WindowlessGame game;
-    EXPECT_EQ(game.ui().interval(Timer1), 0);
-    EXPECT_EQ(game.form().ElapsedSeconds, -1);
-    EXPECT_EQ(game.form().TimeText, "-1:-1:-1");
-    EXPECT_EQ(game.ui().text(Text3), "-1:-1:-1");
+    EXPECT_EQ(game.ui().interval(Clock), 0);
+    EXPECT_EQ(game.state().ElapsedSeconds, -1);
+    EXPECT_EQ(game.state().TimeText, "-1:-1:-1");
+    EXPECT_EQ(game.ui().text(TimeBox), "-1:-1:-1");
     EXPECT_FALSE(game.tick()) << "a stopped clock must not tick";
-    EXPECT_EQ(game.ui().text(Text3), "-1:-1:-1");
+    EXPECT_EQ(game.ui().text(TimeBox), "-1:-1:-1");
 }
 
 TEST(StartUp, TouchesOnlyTheTimerAndTheTimeText) {
@@ -70,38 +70,38 @@ TEST(StartUp, TouchesOnlyTheTimerAndTheTimeText) {
     }
     EXPECT_EQ(written,
               (std::vector<std::string>{"Timer1.Interval = 0", "Text3.Text = \"-1:-1:-1\""}));
-    EXPECT_EQ(game.form().SelectedTile, 0);
-    EXPECT_EQ(game.form().MissCount, 0);
-    EXPECT_EQ(game.form().EmptyCount, 0);
+    EXPECT_EQ(game.state().SelectedTile, 0);
+    EXPECT_EQ(game.state().MissCount, 0);
+    EXPECT_EQ(game.state().EmptyCount, 0);
 }
 
 TEST(Clock, CountsEachTickIntoTheTimeText) {
     WindowlessGame game;
-    game.clickButton(Command1);
+    game.clickButton(SetButton);
     for (int i = 0; i < 75; ++i) {
         ASSERT_TRUE(game.tick());
     }
-    EXPECT_EQ(game.form().ElapsedSeconds, 75);
-    EXPECT_EQ(game.form().TimeText, " 0: 1: 15");
-    EXPECT_EQ(game.ui().text(Text3), " 0: 1: 15");
+    EXPECT_EQ(game.state().ElapsedSeconds, 75);
+    EXPECT_EQ(game.state().TimeText, " 0: 1: 15");
+    EXPECT_EQ(game.ui().text(TimeBox), " 0: 1: 15");
 }
 
 TEST(Clock, HoldsAtItsSixteenBitLimitAndChangesNothingMore) {
     WindowlessGame game;
-    game.clickButton(Command1);
+    game.clickButton(SetButton);
     for (int i = 0; i < std::numeric_limits<std::int16_t>::max(); ++i) {
         ASSERT_TRUE(game.tick());
     }
-    ASSERT_EQ(game.ui().text(Text3), " 9: 6: 7");
-    game.type(Text3, "typed by the player");
+    ASSERT_EQ(game.ui().text(TimeBox), " 9: 6: 7");
+    game.type(TimeBox, "typed by the player");
     game.ui().clearEffects();
 
     EXPECT_TRUE(game.tick()) << "the timer still runs";
-    EXPECT_EQ(game.form().ElapsedSeconds, 32767);
-    EXPECT_EQ(game.form().TimeText, " 9: 6: 7");
+    EXPECT_EQ(game.state().ElapsedSeconds, 32767);
+    EXPECT_EQ(game.state().TimeText, " 9: 6: 7");
     EXPECT_TRUE(game.ui().effects().empty())
         << "the tick after the limit wrote " << game.ui().effects().front().describe();
-    EXPECT_EQ(game.ui().text(Text3), "typed by the player");
+    EXPECT_EQ(game.ui().text(TimeBox), "typed by the player");
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Whole games by events alone: every puzzle solved, a game lost, the board before any puzzle.
 #include "game/catalogue.h"
 #include "game/messages.h"
-#include "test_support.h"
+#include "game/rules.h"
 #include "game/windowless.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,13 @@ class SolvingAPuzzle : public testing::TestWithParam<SolveCase> {};
 TEST_P(SolvingAPuzzle, FillsTheBoardWithTheAnswerAndEndsWithTheSuccessMessageAndOneBeep) {
     WindowlessGame game;
     const WindowlessOperations& ui = game.ui();
-    game.type(Text1, GetParam().typed);
-    game.clickButton(Command1);
+    game.type(PuzzleNumberBox, GetParam().typed);
+    game.clickButton(SetButton);
     const auto cells = emptyCells(ui);
     ASSERT_EQ(cells.size(), 13U);
 
     for (const int cell : cells) {
-        ASSERT_EQ(ui.caption(Label3), MissLimitReminder) << "before cell " << cell;
+        ASSERT_EQ(ui.caption(MessageLine), MissLimitReminder) << "before cell " << cell;
         tickTimes(game, GetParam().ticksBeforeEachPlacement);
         // The piece the hidden answer cell carries, found among the tiles by colour.
         const int tile = answerTile(ui, cell);
@@ -55,11 +56,11 @@ TEST_P(SolvingAPuzzle, FillsTheBoardWithTheAnswerAndEndsWithTheSuccessMessageAnd
         ASSERT_EQ(boardPieces(ui).at(cell), tile) << "cell " << cell;
     }
 
-    EXPECT_EQ(ui.caption(Label3), SuccessMessage(GetParam().timeText));
-    EXPECT_EQ(ui.text(Text3), "");
-    EXPECT_EQ(ui.interval(Timer1), 0);
+    EXPECT_EQ(ui.caption(MessageLine), SuccessMessage(GetParam().timeText));
+    EXPECT_EQ(ui.text(TimeBox), "");
+    EXPECT_EQ(ui.interval(Clock), 0);
     EXPECT_FALSE(game.tick());
-    EXPECT_EQ(ui.text(Text2), "0");
+    EXPECT_EQ(ui.text(MissCountBox), "0");
     EXPECT_EQ(ui.beeps(), 1) << "the whole game beeps once, at the win";
     EXPECT_EQ(boardPieces(ui), piecesOf(PuzzleCatalogue(GetParam().puzzle)->AnswerDigits));
 }
@@ -76,10 +77,10 @@ TEST(LosingAGame, TenMissesOfEveryKindEndItAndOnlyASetUpStartsAgain) {
     WindowlessGame game;
     WindowlessOperations& ui = game.ui();
     for (int i = 0; i < 3; ++i) {
-        game.clickButton(Command3);
+        game.clickButton(UpButton);
     }
-    ASSERT_EQ(ui.text(Text1), "4");
-    game.clickButton(Command1);
+    ASSERT_EQ(ui.text(PuzzleNumberBox), "4");
+    game.clickButton(SetButton);
     const auto cells = emptyCells(ui);
     tickTimes(game, 30);
     support::placeAnswer(game, cells.at(0));
@@ -91,14 +92,14 @@ TEST(LosingAGame, TenMissesOfEveryKindEndItAndOnlyASetUpStartsAgain) {
         const int cell = miss % 3 == 0 ? cells.at(2) : miss % 3 == 1 ? cells.at(1) : 4;
         game.clickCell(cell);
         tickTimes(game, 1);
-        ASSERT_EQ(ui.text(Text2), std::to_string(miss));
-        ASSERT_EQ(ui.caption(Label3), MissLimitReminder);
+        ASSERT_EQ(ui.text(MissCountBox), std::to_string(miss));
+        ASSERT_EQ(ui.caption(MessageLine), MissLimitReminder);
     }
     game.clickCell(cells.at(2));
 
-    EXPECT_EQ(ui.caption(Label3), FailureMessage);
-    EXPECT_EQ(ui.text(Text2), "10");
-    EXPECT_EQ(ui.text(Text3), "");
+    EXPECT_EQ(ui.caption(MessageLine), FailureMessage);
+    EXPECT_EQ(ui.text(MissCountBox), "10");
+    EXPECT_EQ(ui.text(TimeBox), "");
     EXPECT_FALSE(game.tick());
     EXPECT_EQ(ui.beeps(), 10);
     EXPECT_EQ(emptyCells(ui).size(), 11U) << "the two placed pieces stay";
@@ -109,10 +110,10 @@ TEST(LosingAGame, TenMissesOfEveryKindEndItAndOnlyASetUpStartsAgain) {
     }
     EXPECT_EQ(emptyCells(ui).size(), 11U);
     EXPECT_EQ(ui.beeps(), 10);
-    EXPECT_EQ(ui.text(Text3), " 0: 0: 39") << "board clicks show the last time again";
+    EXPECT_EQ(ui.text(TimeBox), " 0: 0: 39") << "board clicks show the last time again";
 
-    game.clickButton(Command1);
-    EXPECT_EQ(ui.caption(Label3), MissLimitReminder);
+    game.clickButton(SetButton);
+    EXPECT_EQ(ui.caption(MessageLine), MissLimitReminder);
     EXPECT_EQ(emptyCells(ui).size(), 13U);
     EXPECT_TRUE(game.tick());
 }
@@ -132,11 +133,11 @@ class TheBoardBeforeAnyPuzzle : public testing::TestWithParam<NoPuzzleCase> {};
 TEST_P(TheBoardBeforeAnyPuzzle, TakesClicksThatDoNothingAtAll) {
     WindowlessGame game;
     GetParam().reach(game);
-    game.clickButton(Command2);
-    ASSERT_FALSE(game.ui().visible(Picture3(5)));
+    game.clickButton(AnswerButton);
+    ASSERT_FALSE(game.ui().visible(answerCell(5)));
     game.clickTile(2);
-    const auto texts = std::vector<std::string>{game.ui().text(Text2), game.ui().text(Text3),
-                                                game.ui().caption(Label3)};
+    const auto texts = std::vector<std::string>{
+        game.ui().text(MissCountBox), game.ui().text(TimeBox), game.ui().caption(MessageLine)};
     game.ui().clearEffects();
 
     for (int i = 0; i < CellCount; ++i) {
@@ -144,17 +145,17 @@ TEST_P(TheBoardBeforeAnyPuzzle, TakesClicksThatDoNothingAtAll) {
     }
 
     EXPECT_EQ(described(game.ui().effects()), std::vector<std::string>{});
-    EXPECT_EQ(game.form().MissCount, 0);
-    EXPECT_EQ(game.form().EmptyCount, 0);
-    EXPECT_EQ((std::vector<std::string>{game.ui().text(Text2), game.ui().text(Text3),
-                                        game.ui().caption(Label3)}),
+    EXPECT_EQ(game.state().MissCount, 0);
+    EXPECT_EQ(game.state().EmptyCount, 0);
+    EXPECT_EQ((std::vector<std::string>{game.ui().text(MissCountBox), game.ui().text(TimeBox),
+                                        game.ui().caption(MessageLine)}),
               texts);
 
     // Once a puzzle is on the board, its clicks count.
     setPuzzle(game, "1");
     game.clickCell(7);
     EXPECT_EQ(game.ui().beeps(), 1);
-    EXPECT_EQ(game.ui().text(Text2), "1");
+    EXPECT_EQ(game.ui().text(MissCountBox), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(

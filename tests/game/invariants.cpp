@@ -6,6 +6,7 @@
 #include "game/layout.h"
 #include "game/messages.h"
 #include "game/numbers.h"
+#include "game/rules.h"
 
 #include <algorithm>
 #include <array>
@@ -76,7 +77,7 @@ private:
 
 int tileFromOperand(int operand) {
     const int tile = operand % (TileCount + 1);
-    return tile == SelectionBoxOperand ? SelectionBox : tile;
+    return tile == SelectionBoxOperand ? SelectionBoxIndex : tile;
 }
 
 Event decodeOne(Reader& in) {
@@ -157,7 +158,7 @@ public:
 
 private:
     static int tileOperand(int tile, const Event& event) {
-        if (tile == SelectionBox) {
+        if (tile == SelectionBoxIndex) {
             return SelectionBoxOperand;
         }
         requireOperand(tile >= 0 && tile < TileCount, event);
@@ -172,7 +173,8 @@ private:
 };
 
 std::string tileName(int tile) {
-    return tile == SelectionBox ? std::string{"the selection box"} : "tile " + std::to_string(tile);
+    return tile == SelectionBoxIndex ? std::string{"the selection box"}
+                                     : "tile " + std::to_string(tile);
 }
 
 // Printable ASCII as it is; every other byte as \xNN, so malformed text shows exactly.
@@ -213,8 +215,8 @@ struct Describer {
 
 // --- Delivery ----------------------------------------------------------------
 
-ControlId buttonNumbered(int number) {
-    static constexpr std::array buttons{Command1, Command2, Command3, Command4};
+ButtonId buttonNumbered(int number) {
+    static constexpr std::array buttons{SetButton, AnswerButton, UpButton, DownButton};
     if (number < 1 || number > static_cast<int>(buttons.size())) {
         throw std::invalid_argument("there is no Command" + std::to_string(number));
     }
@@ -237,9 +239,9 @@ public:
     void operator()(const ClickTile& e) const { game_.clickTile(e.tile); }
     void operator()(const ClickCell& e) const { game_.clickCell(e.cell); }
     void operator()(const ClickButton& e) const {
-        const ControlId button = buttonNumbered(e.number);
-        if (button == Command1) {
-            noteSetUp(namesAPuzzle(game_.ui().text(Text1)));
+        const ButtonId button = buttonNumbered(e.number);
+        if (button == SetButton) {
+            noteSetUp(namesAPuzzle(game_.ui().text(PuzzleNumberBox)));
         }
         game_.clickButton(button);
     }
@@ -250,11 +252,11 @@ public:
             ++delivered;
         }
     }
-    void operator()(const TypeText& e) const { game_.type(Text1, e.text); }
+    void operator()(const TypeText& e) const { game_.type(PuzzleNumberBox, e.text); }
     void operator()(const SetPuzzle& e) const {
-        game_.type(Text1, std::to_string(e.number));
+        game_.type(PuzzleNumberBox, std::to_string(e.number));
         noteSetUp(e.number >= 1 && e.number <= PuzzleCount);
-        game_.clickButton(Command1);
+        game_.clickButton(SetButton);
     }
 
 private:
@@ -281,12 +283,12 @@ const LayoutValues& layoutValues() {
     static const LayoutValues values = [] {
         LayoutValues v;
         for (int t = 0; t < TileCount; ++t) {
-            v.tileColours.at(t) = LayoutOf(Picture2(t)).back;
-            v.tileAssets.at(t) = LayoutOf(Picture2(t)).picture;
+            v.tileColours.at(t) = LayoutOf(tile(t)).back;
+            v.tileAssets.at(t) = LayoutOf(tile(t)).picture;
         }
-        v.selectionBoxColour = LayoutOf(Picture2(SelectionBox)).back;
+        v.selectionBoxColour = LayoutOf(SelectionBox).back;
         for (int i = 0; i < CellCount; ++i) {
-            v.answerColours.at(i) = LayoutOf(Picture3(i)).back;
+            v.answerColours.at(i) = LayoutOf(answerCell(i)).back;
         }
         return v;
     }();
@@ -337,7 +339,7 @@ constexpr std::array<Line, 10> RuleLines{{{"row 0", {0, 1, 2, 3}},
 class Checker {
 public:
     Checker(const WindowlessGame& game, const History& history)
-        : ui_(game.ui()), form_(game.form()), history_(history), layout_(layoutValues()) {
+        : ui_(game.ui()), form_(game.state()), history_(history), layout_(layoutValues()) {
         for (int t = 0; t < TileCount; ++t) {
             tilePictures_.at(t) = ui_.asset(layout_.tileAssets.at(t));
         }
@@ -367,7 +369,7 @@ private:
     }
 
     // A box in a tile's colour holds that tile's piece: the very image, not a copy.
-    void holdsPictureOfTile(ControlId box, int tile) {
+    void holdsPictureOfTile(PictureBoxId box, int tile) {
         const Picture picture = ui_.picture(box);
         const Picture& own = tilePictures_.at(tile);
         if (picture != own) {
@@ -378,7 +380,7 @@ private:
         }
     }
 
-    void holdsNoPicture(ControlId box, const char* because) {
+    void holdsNoPicture(PictureBoxId box, const char* because) {
         const Picture picture = ui_.picture(box);
         if (picture) {
             breach(propertyPath(box, Property::Picture) + " is " + pictureName(picture) + ", but " +
@@ -388,18 +390,17 @@ private:
 
     void tiles() {
         for (int t = 0; t < TileCount; ++t) {
-            const Colour colour = ui_.backColor(Picture2(t));
+            const Colour colour = ui_.backColor(tile(t));
             if (colour != layout_.tileColours.at(t)) {
-                breach(propertyPath(Picture2(t), Property::BackColor) + " is " +
-                       colourName(colour) + ", but the tile's colour is " +
-                       colourName(layout_.tileColours.at(t)));
+                breach(propertyPath(tile(t), Property::BackColor) + " is " + colourName(colour) +
+                       ", but the tile's colour is " + colourName(layout_.tileColours.at(t)));
             }
-            holdsPictureOfTile(Picture2(t), t);
+            holdsPictureOfTile(tile(t), t);
         }
     }
 
     void selection() {
-        const ControlId box = Picture2(SelectionBox);
+        const PictureBoxId box = SelectionBox;
         const Colour colour = ui_.backColor(box);
         if (colour == layout_.selectionBoxColour) {
             holdsNoPicture(box, "the selection box shows no piece yet");
@@ -410,46 +411,46 @@ private:
             holdsPictureOfTile(box, tile);
         }
         const int selected = form_.SelectedTile;
-        if ((selected < 0 || selected >= TileCount) && selected != SelectionBox) {
+        if ((selected < 0 || selected >= TileCount) && selected != SelectionBoxIndex) {
             breach("SelectedTile is " + std::to_string(selected) +
                    ", which names neither a tile nor the selection box");
         }
     }
 
     void answer() {
-        const bool shown = ui_.visible(Picture3(0));
+        const bool shown = ui_.visible(answerCell(0));
         for (int i = 1; i < CellCount; ++i) {
-            if (ui_.visible(Picture3(i)) != shown) {
-                breach(propertyPath(Picture3(i), Property::Visible) + " differs from " +
-                       propertyPath(Picture3(0), Property::Visible) +
+            if (ui_.visible(answerCell(i)) != shown) {
+                breach(propertyPath(answerCell(i), Property::Visible) + " differs from " +
+                       propertyPath(answerCell(0), Property::Visible) +
                        ", but the answer cells are shown and hidden together");
             }
         }
         if (!history_.puzzleLoaded) {
             for (int i = 0; i < CellCount; ++i) {
-                const Colour colour = ui_.backColor(Picture3(i));
+                const Colour colour = ui_.backColor(answerCell(i));
                 if (colour != layout_.answerColours.at(i)) {
-                    breach(propertyPath(Picture3(i), Property::BackColor) + " is " +
+                    breach(propertyPath(answerCell(i), Property::BackColor) + " is " +
                            colourName(colour) +
                            ", but no puzzle has been loaded, so it keeps its layout colour " +
                            colourName(layout_.answerColours.at(i)));
                 }
-                holdsNoPicture(Picture3(i), "no puzzle has been loaded");
+                holdsNoPicture(answerCell(i), "no puzzle has been loaded");
             }
             return;
         }
         std::array<int, CellCount> pieces{};
         bool allPieces = true;
         for (int i = 0; i < CellCount; ++i) {
-            const Colour colour = ui_.backColor(Picture3(i));
+            const Colour colour = ui_.backColor(answerCell(i));
             answerColours_.at(i) = colour;
             pieces.at(i) = tileWithColour(colour);
             if (pieces.at(i) < 0) {
-                breach(propertyPath(Picture3(i), Property::BackColor) + " is " +
+                breach(propertyPath(answerCell(i), Property::BackColor) + " is " +
                        colourName(colour) + ", which is no piece's colour");
                 allPieces = false;
             } else {
-                holdsPictureOfTile(Picture3(i), pieces.at(i));
+                holdsPictureOfTile(answerCell(i), pieces.at(i));
             }
         }
         if (!allPieces) {
@@ -469,20 +470,20 @@ private:
     void board() {
         if (!history_.puzzleLoaded) {
             for (int i = 0; i < CellCount; ++i) {
-                const Colour colour = ui_.backColor(Picture1(i));
+                const Colour colour = ui_.backColor(boardCell(i));
                 if (colour != DefaultColour) {
                     breach(
-                        propertyPath(Picture1(i), Property::BackColor) + " is " +
+                        propertyPath(boardCell(i), Property::BackColor) + " is " +
                         colourName(colour) +
                         ", but no puzzle has been loaded, so every cell keeps the default colour");
                 }
-                holdsNoPicture(Picture1(i), "no puzzle has been loaded");
+                holdsNoPicture(boardCell(i), "no puzzle has been loaded");
             }
             return;
         }
         std::vector<int> wrong;
         for (int i = 0; i < CellCount; ++i) {
-            const ControlId cell = Picture1(i);
+            const PictureBoxId cell = boardCell(i);
             const Colour colour = ui_.backColor(cell);
             if (colour == EmptyGrey) {
                 empty_.push_back(i);
@@ -522,7 +523,7 @@ private:
                    std::to_string(MissLimit));
         }
         // Set-up writes the count and every miss writes it at once, so it always shows.
-        const std::string shown = ui_.text(Text2);
+        const std::string shown = ui_.text(MissCountBox);
         if (!history_.setUp) {
             if (!shown.empty()) {
                 breach("Text2.Text is " + quoted(shown) +
@@ -549,7 +550,7 @@ private:
             breach("ElapsedSeconds is " + std::to_string(seconds) +
                    ", but the clock counts up from 0 and holds at 32767");
         }
-        const int interval = ui_.interval(Timer1);
+        const int interval = ui_.interval(Clock);
         running_ = interval == ClockInterval;
         if (interval != 0 && !running_) {
             breach("Timer1.Interval is " + std::to_string(interval) +
@@ -563,7 +564,7 @@ private:
             breach("TimeText is " + quoted(form_.TimeText) + ", but ElapsedSeconds " +
                    std::to_string(seconds) + " gives " + quoted(expected));
         }
-        timeShown_ = ui_.text(Text3);
+        timeShown_ = ui_.text(TimeBox);
         if (running_ || !history_.setUp) {
             if (timeShown_ != form_.TimeText) {
                 breach("Text3.Text is " + quoted(timeShown_) + ", but the clock's time text is " +
@@ -577,7 +578,7 @@ private:
     }
 
     void message() {
-        const std::string caption = ui_.caption(Label3);
+        const std::string caption = ui_.caption(MessageLine);
         const std::string_view text = caption;
         const std::string_view successHead = "正解です。時間は";
         const std::string_view successTail = "でした。";
@@ -630,7 +631,7 @@ private:
     }
 
     const WindowlessOperations& ui_;
-    const Form& form_;
+    const Game& form_;
     const History& history_;
     const LayoutValues& layout_;
     std::array<Picture, TileCount> tilePictures_{};

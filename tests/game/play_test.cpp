@@ -1,8 +1,9 @@
 // Choosing a piece from the tiles and placing it on the board: misses, the tenth miss and the win.
 #include "game/game.h"
 #include "game/messages.h"
-#include "test_support.h"
+#include "game/rules.h"
 #include "game/windowless.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -53,30 +54,29 @@ protected:
 TEST_F(PuzzleOne, PressingAndClickingATileShowsItsColourAndItsPictureInTheSelectionBox) {
     for (int tile = 0; tile < TileCount; ++tile) {
         game.clickTile(tile);
-        EXPECT_EQ(game.form().SelectedTile, tile);
-        EXPECT_EQ(ui.backColor(Picture2(SelectionBox)), ui.backColor(Picture2(tile)))
-            << "tile " << tile;
-        EXPECT_EQ(ui.picture(Picture2(SelectionBox)).get(), ui.picture(Picture2(tile)).get())
+        EXPECT_EQ(game.state().SelectedTile, tile);
+        EXPECT_EQ(ui.backColor(SelectionBox), ui.backColor(game::tile(tile))) << "tile " << tile;
+        EXPECT_EQ(ui.picture(SelectionBox).get(), ui.picture(game::tile(tile)).get())
             << "tile " << tile;
     }
-    EXPECT_EQ(writesTo(ui, Picture2(0), Property::BackColor), std::vector<std::string>{})
+    EXPECT_EQ(writesTo(ui, tile(0), Property::BackColor), std::vector<std::string>{})
         << "the tiles themselves never change";
 }
 
 TEST_F(PuzzleOne, ATileClickCopiesTheTileLastPressedWhateverTileTheClickNames) {
-    Picture2_MouseDown(game.form(), 1);
-    Picture2_Click(game.form(), 3);
-    EXPECT_EQ(ui.backColor(Picture2(SelectionBox)), ui.backColor(Picture2(1)));
-    EXPECT_EQ(ui.picture(Picture2(SelectionBox)), ui.picture(Picture2(1)));
+    Picture2_MouseDown(game.state(), 1);
+    Picture2_Click(game.state(), 3);
+    EXPECT_EQ(ui.backColor(SelectionBox), ui.backColor(tile(1)));
+    EXPECT_EQ(ui.picture(SelectionBox), ui.picture(tile(1)));
 }
 
 TEST_F(PuzzleOne, APressReleasedAwayFromTheTileLeavesTheBoxAndItsPieceIsTheOnePlayed) {
     game.clickTile(0);
     game.pressTile(2);
     game.releaseTile(false);
-    EXPECT_EQ(game.form().SelectedTile, 2);
-    EXPECT_EQ(ui.backColor(Picture2(SelectionBox)), ui.backColor(Picture2(0)));
-    EXPECT_EQ(ui.picture(Picture2(SelectionBox)), ui.picture(Picture2(0)));
+    EXPECT_EQ(game.state().SelectedTile, 2);
+    EXPECT_EQ(ui.backColor(SelectionBox), ui.backColor(tile(0)));
+    EXPECT_EQ(ui.picture(SelectionBox), ui.picture(tile(0)));
 
     // The box's piece, tile 0, is tested and put down; tile 2 would be a miss here.
     const int cell = emptyCellWhereAnswer(ui, 0);
@@ -89,15 +89,15 @@ TEST_F(PuzzleOne, APressReleasedAwayFromTheTileLeavesTheBoxAndItsPieceIsTheOnePl
 
 TEST_F(PuzzleOne, PressingAndClickingTheSelectionBoxItselfChangesNothingItShows) {
     game.clickTile(9);
-    EXPECT_EQ(game.form().SelectedTile, SelectionBox);
-    EXPECT_EQ(ui.backColor(Picture2(SelectionBox)), 0x00FFC0C0U) << "still no piece";
-    EXPECT_EQ(ui.picture(Picture2(SelectionBox)), nullptr);
+    EXPECT_EQ(game.state().SelectedTile, SelectionBoxIndex);
+    EXPECT_EQ(ui.backColor(SelectionBox), 0x00FFC0C0U) << "still no piece";
+    EXPECT_EQ(ui.picture(SelectionBox), nullptr);
 
     game.clickTile(1);
     const auto before = support::tilesAndSelectionBox(ui);
     game.clickTile(9);
     EXPECT_EQ(changes(before, support::tilesAndSelectionBox(ui)), std::vector<std::string>{});
-    EXPECT_EQ(game.form().SelectedTile, SelectionBox);
+    EXPECT_EQ(game.state().SelectedTile, SelectionBoxIndex);
 }
 
 // One kind of miss: brings puzzle 1 to where the click is made, and names the cell.
@@ -116,18 +116,18 @@ TEST_P(AMiss, BeepsOnceCountsOneAndShowsTheCountButPlacesNothing) {
     tickTimes(game, 3);
     const int cell = GetParam().arrange(game);
     const auto board = boardAndAnswer(game.ui());
-    const auto missesBefore = game.form().MissCount;
+    const auto missesBefore = game.state().MissCount;
     game.ui().clearEffects();
 
     game.clickCell(cell);
 
     EXPECT_EQ(game.ui().beeps(), 1);
-    EXPECT_EQ(game.form().MissCount, missesBefore + 1);
-    EXPECT_EQ(game.ui().text(Text2), std::to_string(missesBefore + 1));
+    EXPECT_EQ(game.state().MissCount, missesBefore + 1);
+    EXPECT_EQ(game.ui().text(MissCountBox), std::to_string(missesBefore + 1));
     EXPECT_EQ(changes(board, boardAndAnswer(game.ui())), std::vector<std::string>{});
-    EXPECT_EQ(game.ui().caption(Label3), MissLimitReminder);
-    EXPECT_EQ(game.ui().interval(Timer1), ClockInterval) << "a miss below ten keeps the clock";
-    EXPECT_EQ(game.ui().text(Text3), " 0: 0: 3");
+    EXPECT_EQ(game.ui().caption(MessageLine), MissLimitReminder);
+    EXPECT_EQ(game.ui().interval(Clock), ClockInterval) << "a miss below ten keeps the clock";
+    EXPECT_EQ(game.ui().text(TimeBox), " 0: 0: 3");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,15 +163,15 @@ TEST_F(PuzzleOne, TheRightPieceOnAnEmptyCellTakesItsColourAndTheTilesOwnPictureS
     game.clickTile(tile);
     game.clickCell(cell);
 
-    EXPECT_EQ(ui.backColor(Picture1(cell)), ui.backColor(Picture2(tile)));
-    ASSERT_NE(ui.picture(Picture1(cell)), nullptr);
-    EXPECT_EQ(ui.picture(Picture1(cell)).get(), ui.picture(Picture2(tile)).get());
+    EXPECT_EQ(ui.backColor(boardCell(cell)), ui.backColor(game::tile(tile)));
+    ASSERT_NE(ui.picture(boardCell(cell)), nullptr);
+    EXPECT_EQ(ui.picture(boardCell(cell)).get(), ui.picture(game::tile(tile)).get());
     EXPECT_EQ(ui.beeps(), 0);
-    EXPECT_EQ(game.form().MissCount, 0);
-    EXPECT_EQ(ui.text(Text2), "0");
-    EXPECT_EQ(game.form().EmptyCount, 12);
-    EXPECT_EQ(ui.caption(Label3), MissLimitReminder);
-    EXPECT_EQ(ui.interval(Timer1), ClockInterval);
+    EXPECT_EQ(game.state().MissCount, 0);
+    EXPECT_EQ(ui.text(MissCountBox), "0");
+    EXPECT_EQ(game.state().EmptyCount, 12);
+    EXPECT_EQ(ui.caption(MessageLine), MissLimitReminder);
+    EXPECT_EQ(ui.interval(Clock), ClockInterval);
 }
 
 TEST_F(PuzzleOne, TheTenthMissShowsTheFailureMessageClearsTheTimeAndStopsTheClock) {
@@ -179,20 +179,20 @@ TEST_F(PuzzleOne, TheTenthMissShowsTheFailureMessageClearsTheTimeAndStopsTheCloc
         miss();
         tickTimes(game, 1);
     }
-    ASSERT_EQ(ui.caption(Label3), MissLimitReminder) << "nine misses do not end the game";
-    ASSERT_EQ(ui.interval(Timer1), ClockInterval);
+    ASSERT_EQ(ui.caption(MessageLine), MissLimitReminder) << "nine misses do not end the game";
+    ASSERT_EQ(ui.interval(Clock), ClockInterval);
     ui.clearEffects();
 
     miss();
 
     EXPECT_EQ(ui.beeps(), 1);
-    EXPECT_EQ(game.form().MissCount, 10);
-    EXPECT_EQ(ui.text(Text2), "10");
-    EXPECT_EQ(ui.caption(Label3), FailureMessage);
-    EXPECT_EQ(ui.text(Text3), "");
-    EXPECT_EQ(ui.interval(Timer1), 0);
+    EXPECT_EQ(game.state().MissCount, 10);
+    EXPECT_EQ(ui.text(MissCountBox), "10");
+    EXPECT_EQ(ui.caption(MessageLine), FailureMessage);
+    EXPECT_EQ(ui.text(TimeBox), "");
+    EXPECT_EQ(ui.interval(Clock), 0);
     EXPECT_FALSE(game.tick());
-    EXPECT_EQ(game.form().TimeText, " 0: 0: 9") << "the last time text is kept";
+    EXPECT_EQ(game.state().TimeText, " 0: 0: 9") << "the last time text is kept";
 }
 
 TEST_F(PuzzleOne, AfterTheTenthMissABoardClickOnlyShowsTheCountAndTheLastTimeAgain) {
@@ -200,7 +200,7 @@ TEST_F(PuzzleOne, AfterTheTenthMissABoardClickOnlyShowsTheCountAndTheLastTimeAga
     for (int i = 0; i < MissLimit; ++i) {
         miss();
     }
-    ASSERT_EQ(ui.caption(Label3), FailureMessage);
+    ASSERT_EQ(ui.caption(MessageLine), FailureMessage);
     const auto board = boardAndAnswer(ui);
     // Even the right piece on an empty cell is refused now.
     const int cell = emptyCells(ui).at(0);
@@ -211,16 +211,16 @@ TEST_F(PuzzleOne, AfterTheTenthMissABoardClickOnlyShowsTheCountAndTheLastTimeAga
 
     EXPECT_EQ(described(ui.effects()),
               (std::vector<std::string>{"Text2.Text = \"10\"", "Text3.Text = \" 0: 0: 5\""}));
-    EXPECT_EQ(game.form().MissCount, 10);
+    EXPECT_EQ(game.state().MissCount, 10);
     EXPECT_EQ(changes(board, boardAndAnswer(ui)), std::vector<std::string>{});
-    EXPECT_EQ(ui.caption(Label3), FailureMessage);
+    EXPECT_EQ(ui.caption(MessageLine), FailureMessage);
 }
 
 TEST_F(PuzzleOne, TheLastPlacementWinsWithTheTimeOfThatMomentAndOneBeep) {
     tickTimes(game, 20);
     fillAllButOneCell();
     tickTimes(game, 45);
-    ASSERT_EQ(ui.caption(Label3), MissLimitReminder) << "twelve placements do not win";
+    ASSERT_EQ(ui.caption(MessageLine), MissLimitReminder) << "twelve placements do not win";
     ASSERT_EQ(ui.beeps(), 0);
     const int last = emptyCells(ui).at(0);
     game.clickTile(answerTile(ui, last));
@@ -229,12 +229,12 @@ TEST_F(PuzzleOne, TheLastPlacementWinsWithTheTimeOfThatMomentAndOneBeep) {
     game.clickCell(last);
 
     EXPECT_EQ(boardPieces(ui).at(last), answerTile(ui, last));
-    EXPECT_EQ(ui.caption(Label3), "正解です。時間は 0: 1: 5でした。");
-    EXPECT_EQ(ui.text(Text3), "");
-    EXPECT_EQ(ui.interval(Timer1), 0);
+    EXPECT_EQ(ui.caption(MessageLine), "正解です。時間は 0: 1: 5でした。");
+    EXPECT_EQ(ui.text(TimeBox), "");
+    EXPECT_EQ(ui.interval(Clock), 0);
     EXPECT_FALSE(game.tick());
-    EXPECT_EQ(game.form().EmptyCount, 0);
-    EXPECT_EQ(game.form().MissCount, 0);
+    EXPECT_EQ(game.state().EmptyCount, 0);
+    EXPECT_EQ(game.state().MissCount, 0);
     ASSERT_EQ(ui.beeps(), 1) << "the placement is silent; only the win beeps";
     EXPECT_EQ(ui.effects().back().kind, Effect::Kind::Beep) << "the beep comes last";
 }
@@ -246,8 +246,8 @@ TEST_F(PuzzleOne, NineMissesStillLeaveTheGameToBeWon) {
     for (const int cell : emptyCells(ui)) {
         placeAnswer(game, cell);
     }
-    EXPECT_EQ(ui.caption(Label3), SuccessMessage(" 0: 0: 0"));
-    EXPECT_EQ(ui.text(Text2), "9");
+    EXPECT_EQ(ui.caption(MessageLine), SuccessMessage(" 0: 0: 0"));
+    EXPECT_EQ(ui.text(MissCountBox), "9");
     EXPECT_EQ(ui.beeps(), 10);
 }
 
@@ -256,7 +256,7 @@ TEST_F(PuzzleOne, AfterAWinEveryBoardClickIsAMissThatRebuildsTheSuccessMessageWi
     for (const int cell : emptyCells(ui)) {
         placeAnswer(game, cell);
     }
-    ASSERT_EQ(ui.caption(Label3), SuccessMessage(" 0: 0: 8"));
+    ASSERT_EQ(ui.caption(MessageLine), SuccessMessage(" 0: 0: 8"));
     const auto board = boardAndAnswer(ui);
     const std::vector<std::string> successOnly{inQuotes(SuccessMessage(" 0: 0: 8"))};
 
@@ -264,11 +264,11 @@ TEST_F(PuzzleOne, AfterAWinEveryBoardClickIsAMissThatRebuildsTheSuccessMessageWi
         ui.clearEffects();
         game.clickCell(click % CellCount);
         EXPECT_EQ(ui.beeps(), 2) << "click " << click;
-        EXPECT_EQ(game.form().MissCount, click);
-        EXPECT_EQ(ui.text(Text2), std::to_string(click));
-        EXPECT_EQ(writesTo(ui, Label3, Property::Caption), successOnly) << "click " << click;
-        EXPECT_EQ(ui.text(Text3), "");
-        EXPECT_EQ(ui.interval(Timer1), 0);
+        EXPECT_EQ(game.state().MissCount, click);
+        EXPECT_EQ(ui.text(MissCountBox), std::to_string(click));
+        EXPECT_EQ(writesTo(ui, MessageLine, Property::Caption), successOnly) << "click " << click;
+        EXPECT_EQ(ui.text(TimeBox), "");
+        EXPECT_EQ(ui.interval(Clock), 0);
     }
     EXPECT_EQ(changes(board, boardAndAnswer(ui)), std::vector<std::string>{});
 }
@@ -286,25 +286,26 @@ TEST_F(PuzzleOne, AfterAWinTheTenthMissShowsTheFailureMessageAndAtOnceTheSuccess
     miss();
 
     const std::string success = SuccessMessage(" 0: 0: 8");
-    EXPECT_EQ(writesTo(ui, Label3, Property::Caption),
+    EXPECT_EQ(writesTo(ui, MessageLine, Property::Caption),
               (std::vector<std::string>{inQuotes(FailureMessage), inQuotes(success)}));
-    EXPECT_EQ(ui.caption(Label3), success);
+    EXPECT_EQ(ui.caption(MessageLine), success);
     EXPECT_EQ(ui.beeps(), 2);
-    EXPECT_EQ(ui.text(Text2), "10");
-    EXPECT_EQ(ui.text(Text3), "");
-    EXPECT_EQ(ui.interval(Timer1), 0);
+    EXPECT_EQ(ui.text(MissCountBox), "10");
+    EXPECT_EQ(ui.text(TimeBox), "");
+    EXPECT_EQ(ui.interval(Clock), 0);
 
     // Past ten misses nothing is counted, but the full board still wins again.
     ui.clearEffects();
     miss();
-    EXPECT_EQ(game.form().MissCount, 10);
-    EXPECT_EQ(writesTo(ui, Label3, Property::Caption), std::vector<std::string>{inQuotes(success)});
+    EXPECT_EQ(game.state().MissCount, 10);
+    EXPECT_EQ(writesTo(ui, MessageLine, Property::Caption),
+              std::vector<std::string>{inQuotes(success)});
     EXPECT_EQ(ui.beeps(), 1);
 }
 
 TEST_F(PuzzleOne, ClicksOnCellsCoveredByTheShownAnswerDoNothing) {
     tickTimes(game, 2);
-    game.clickButton(Command2);
+    game.clickButton(AnswerButton);
     const int cell = emptyCells(ui).at(0);
     game.clickTile(answerTile(ui, cell));
     ui.clearEffects();
@@ -314,8 +315,8 @@ TEST_F(PuzzleOne, ClicksOnCellsCoveredByTheShownAnswerDoNothing) {
     }
 
     EXPECT_EQ(described(ui.effects()), std::vector<std::string>{});
-    EXPECT_EQ(game.form().MissCount, 0);
-    EXPECT_EQ(game.form().EmptyCount, 0) << "no board click was handled";
+    EXPECT_EQ(game.state().MissCount, 0);
+    EXPECT_EQ(game.state().EmptyCount, 0) << "no board click was handled";
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // A million events of seeded random play under the game's invariants; the checker and encoding too.
 #include "game/clock.h"
-#include "invariants.h"
 #include "game/messages.h"
 #include "game/numbers.h"
-#include "test_support.h"
+#include "game/rules.h"
 #include "game/windowless.h"
+#include "invariants.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ private:
             return;
         }
         ++eventsInGame_;
-        const bool over = ui.interval(Timer1) == 0;
+        const bool over = ui.interval(Clock) == 0;
         if (over && afterGame_ < 0) {
             afterGame_ = dice_.below(6);
         }
@@ -154,7 +155,7 @@ private:
 
     void push(Event event) { planned_.push_back(std::move(event)); }
 
-    int anyTile() { return dice_.percent(5) ? SelectionBox : dice_.below(TileCount); }
+    int anyTile() { return dice_.percent(5) ? SelectionBoxIndex : dice_.below(TileCount); }
 
     TypeText oddText() {
         if (dice_.percent(25)) {
@@ -202,7 +203,7 @@ private:
     // The careful player reads the answer off the answer cells, as Command2
     // would show it, and slips now and then.
     void careful(const WindowlessOperations& ui) {
-        if (ui.visible(Picture3(1)) && dice_.percent(80)) {
+        if (ui.visible(answerCell(1)) && dice_.percent(80)) {
             push(ClickButton{2});
             return;
         }
@@ -232,7 +233,7 @@ private:
         if (dice_.percent(3)) {
             cell = dice_.below(CellCount);
         }
-        const bool chosen = ui.backColor(Picture2(SelectionBox)) == ui.backColor(Picture2(tile));
+        const bool chosen = ui.backColor(SelectionBox) == ui.backColor(game::tile(tile));
         if (!chosen || dice_.percent(5)) {
             if (dice_.percent(8)) {
                 // Pressed, then dragged away: nothing is chosen.
@@ -358,7 +359,7 @@ std::optional<std::optional<double>> setUpNumber(const Event& event, const Windo
         return std::optional<double>{set->number};
     }
     if (const auto* button = std::get_if<ClickButton>(&event); button && button->number == 1) {
-        return NumberFromText(game.ui().text(Text1));
+        return NumberFromText(game.ui().text(PuzzleNumberBox));
     }
     return std::nullopt;
 }
@@ -367,14 +368,14 @@ std::optional<std::optional<double>> setUpNumber(const Event& event, const Windo
 void countEnds(Tally& tally, const WindowlessGame& game, const std::string& captionBefore,
                std::int16_t secondsBefore) {
     const WindowlessOperations& ui = game.ui();
-    const std::string caption = ui.caption(Label3);
+    const std::string caption = ui.caption(MessageLine);
     if (caption != captionBefore && caption == FailureMessage) {
         ++tally.losses;
     }
     if (caption != captionBefore && caption.starts_with("正解です。")) {
         ++tally.wins;
     }
-    const std::int16_t seconds = game.form().ElapsedSeconds;
+    const std::int16_t seconds = game.state().ElapsedSeconds;
     if (seconds == std::numeric_limits<std::int16_t>::max() && secondsBefore != seconds) {
         ++tally.clockBounds;
     }
@@ -419,11 +420,11 @@ TEST(RandomPlay, AMillionEventsKeepEveryInvariantAfterEveryEvent) {
             }
         }
         if (const auto* click = std::get_if<ClickCell>(&event);
-            click && !history.puzzleLoaded && !game->ui().visible(Picture3(click->cell))) {
+            click && !history.puzzleLoaded && !game->ui().visible(answerCell(click->cell))) {
             ++tally.boardClicksBeforeAnyPuzzle;
         }
-        const std::string captionBefore = game->ui().caption(Label3);
-        const std::int16_t secondsBefore = game->form().ElapsedSeconds;
+        const std::string captionBefore = game->ui().caption(MessageLine);
+        const std::int16_t secondsBefore = game->state().ElapsedSeconds;
 
         try {
             apply(event, *game, history);
@@ -469,16 +470,16 @@ struct Corruption {
 };
 
 Picture tilePicture(const WindowlessGame& game, int tile) {
-    return game.ui().picture(Picture2(tile));
+    return game.ui().picture(game::tile(tile));
 }
 
 Colour tileColour(const WindowlessGame& game, int tile) {
-    return game.ui().backColor(Picture2(tile));
+    return game.ui().backColor(game::tile(tile));
 }
 
 void paint(WindowlessGame& game, int cell, int tile) {
-    game.ui().setBackColor(Picture1(cell), tileColour(game, tile));
-    game.ui().setPicture(Picture1(cell), tilePicture(game, tile));
+    game.ui().setBackColor(boardCell(cell), tileColour(game, tile));
+    game.ui().setPicture(boardCell(cell), tilePicture(game, tile));
 }
 
 class TheInvariantChecker : public testing::TestWithParam<Corruption> {};
@@ -515,19 +516,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "Picture1(0).BackColor is 0x000000FF, but its answer cell holds 0x0000FFFF"},
         Corruption{
             "a piece with another tile's picture", Base::PuzzleOneInPlay,
-            [](WindowlessGame& g, History&) { g.ui().setPicture(Picture1(7), tilePicture(g, 1)); },
+            [](WindowlessGame& g, History&) { g.ui().setPicture(boardCell(7), tilePicture(g, 1)); },
             "Picture1(7).Picture is owl, but its colour is that of tile 0"},
         Corruption{
             "an empty cell showing a picture", Base::PuzzleOneInPlay,
-            [](WindowlessGame& g, History&) { g.ui().setPicture(Picture1(0), tilePicture(g, 2)); },
+            [](WindowlessGame& g, History&) { g.ui().setPicture(boardCell(0), tilePicture(g, 2)); },
             "Picture1(0).Picture is crested-kingfisher, but the cell is empty"},
         Corruption{
             "a cell in the default colour after a set-up", Base::PuzzleOneInPlay,
-            [](WindowlessGame& g, History&) { g.ui().setBackColor(Picture1(0), DefaultColour); },
+            [](WindowlessGame& g, History&) { g.ui().setBackColor(boardCell(0), DefaultColour); },
             "Picture1(0).BackColor is default, but a puzzle has been loaded"},
         Corruption{
             "a cell in a colour no piece has", Base::PuzzleOneInPlay,
-            [](WindowlessGame& g, History&) { g.ui().setBackColor(Picture1(0), 0x00FFC0C0); },
+            [](WindowlessGame& g, History&) { g.ui().setBackColor(boardCell(0), 0x00FFC0C0); },
             "Picture1(0).BackColor is 0x00FFC0C0, which is neither EmptyGrey nor"},
         Corruption{"a full board that is not the answer", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
@@ -540,50 +541,50 @@ INSTANTIATE_TEST_SUITE_P(
                    "the board is full but not solved: cells 0, 1 differ from the answer"},
         Corruption{"more misses than the limit", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.form().MissCount = 11;
-                       g.ui().setText(Text2, "11");
+                       g.state().MissCount = 11;
+                       g.ui().setText(MissCountBox, "11");
                    },
                    "MissCount is 11, but it stays within 0 to 10"},
         Corruption{"ten misses with the game still running", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.form().MissCount = MissLimit;
-                       g.ui().setText(Text2, "10");
+                       g.state().MissCount = MissLimit;
+                       g.ui().setText(MissCountBox, "10");
                    },
                    "MissCount is 10, but the clock still runs: the tenth miss ends the game"},
         Corruption{"a miss count the box does not show", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.form().MissCount = 3; },
+                   [](WindowlessGame& g, History&) { g.state().MissCount = 3; },
                    "Text2.Text is \"0\", but MissCount is 3"},
         Corruption{"a clock that wrapped past 32767", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.form().ElapsedSeconds = std::numeric_limits<std::int16_t>::min();
-                       g.form().TimeText = FormatTime(g.form().ElapsedSeconds);
-                       g.ui().setText(Text3, g.form().TimeText);
+                       g.state().ElapsedSeconds = std::numeric_limits<std::int16_t>::min();
+                       g.state().TimeText = FormatTime(g.state().ElapsedSeconds);
+                       g.ui().setText(TimeBox, g.state().TimeText);
                    },
                    "ElapsedSeconds is -32768, but the clock counts up from 0"},
         Corruption{"a time text out of step with the count", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.form().ElapsedSeconds = 5; },
+                   [](WindowlessGame& g, History&) { g.state().ElapsedSeconds = 5; },
                    "TimeText is \" 0: 0: 0\", but ElapsedSeconds 5 gives \" 0: 0: 5\""},
         Corruption{"a running clock with a stale time in Text3", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.ui().setText(Text3, " 0: 0: 7"); },
+                   [](WindowlessGame& g, History&) { g.ui().setText(TimeBox, " 0: 0: 7"); },
                    "Text3.Text is \" 0: 0: 7\", but the clock's time text is \" 0: 0: 0\""},
         Corruption{"an interval the game never sets", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.ui().setInterval(Timer1, 100); },
+                   [](WindowlessGame& g, History&) { g.ui().setInterval(Clock, 100); },
                    "Timer1.Interval is 100, but the clock is either stopped (0) or ticking"},
         Corruption{"a stopped clock while the reminder shows", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.ui().setInterval(Timer1, 0); },
+                   [](WindowlessGame& g, History&) { g.ui().setInterval(Clock, 0); },
                    "but the clock has stopped, which only a win or the tenth miss does"},
         Corruption{"a message the game never shows", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.ui().setCaption(Label3, "やり直し"); },
+                   [](WindowlessGame& g, History&) { g.ui().setCaption(MessageLine, "やり直し"); },
                    "Label3.Caption is \"やり直し\", which is none of the game's messages"},
         Corruption{"a success message with a time the clock cannot show", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.ui().setCaption(Label3, SuccessMessage(" 9: 99: 99"));
+                       g.ui().setCaption(MessageLine, SuccessMessage(" 9: 99: 99"));
                    },
                    "whose time is no time text of the clock"},
         Corruption{"a success message on a board with empty cells", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.ui().setCaption(Label3, SuccessMessage(g.form().TimeText));
-                       g.ui().setInterval(Timer1, 0);
+                       g.ui().setCaption(MessageLine, SuccessMessage(g.state().TimeText));
+                       g.ui().setInterval(Clock, 0);
                    },
                    "are still empty"},
         Corruption{"a win that leaves the time in Text3", Base::PuzzleOneInPlay,
@@ -591,35 +592,34 @@ INSTANTIATE_TEST_SUITE_P(
                        for (const int cell : support::emptyCells(g.ui())) {
                            paint(g, cell, support::answerTile(g.ui(), cell));
                        }
-                       g.ui().setCaption(Label3, SuccessMessage(g.form().TimeText));
-                       g.ui().setInterval(Timer1, 0);
+                       g.ui().setCaption(MessageLine, SuccessMessage(g.state().TimeText));
+                       g.ui().setInterval(Clock, 0);
                    },
                    "but Text3.Text is \" 0: 0: 0\", which the win and every later board click"},
         Corruption{"a failure message before the tenth miss", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.ui().setCaption(Label3, FailureMessage);
-                       g.ui().setInterval(Timer1, 0);
+                       g.ui().setCaption(MessageLine, FailureMessage);
+                       g.ui().setInterval(Clock, 0);
                    },
                    "お手つきを１０回したのでやり直しです。\", but MissCount is 0"},
         Corruption{"answer cells not shown together", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.ui().setVisible(Picture3(4), true); },
+                   [](WindowlessGame& g, History&) { g.ui().setVisible(answerCell(4), true); },
                    "Picture3(4).Visible differs from Picture3(0).Visible"},
         Corruption{"an answer that repeats a piece in a row", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.ui().setBackColor(Picture3(0), tileColour(g, 0));
-                       g.ui().setPicture(Picture3(0), tilePicture(g, 0));
+                       g.ui().setBackColor(answerCell(0), tileColour(g, 0));
+                       g.ui().setPicture(answerCell(0), tilePicture(g, 0));
                    },
                    "the answer repeats a piece in row 0"},
-        Corruption{"a selection box in a colour no tile has", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) {
-                       g.ui().setBackColor(Picture2(SelectionBox), EmptyGrey);
-                   },
-                   "which is neither the selection box's own colour nor a tile's"},
+        Corruption{
+            "a selection box in a colour no tile has", Base::PuzzleOneInPlay,
+            [](WindowlessGame& g, History&) { g.ui().setBackColor(SelectionBox, EmptyGrey); },
+            "which is neither the selection box's own colour nor a tile's"},
         Corruption{"a tile that changed its colour", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.ui().setBackColor(Picture2(3), EmptyGrey); },
+                   [](WindowlessGame& g, History&) { g.ui().setBackColor(tile(3), EmptyGrey); },
                    "Picture2(3).BackColor is 0x00C0C0C0, but the tile's colour is 0x00008000"},
         Corruption{"a pressed member that is no tile", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.form().SelectedTile = 5; },
+                   [](WindowlessGame& g, History&) { g.state().SelectedTile = 5; },
                    "SelectedTile is 5, which names neither a tile nor the selection box"},
         Corruption{"a set-up that should have loaded a puzzle but did not", Base::StartUp,
                    [](WindowlessGame&, History& h) {
@@ -627,14 +627,15 @@ INSTANTIATE_TEST_SUITE_P(
                        h.puzzleLoaded = true;
                    },
                    "Picture1(0).BackColor is default, but a puzzle has been loaded"},
-        Corruption{"a cell painted before any puzzle", Base::StartUp,
-                   [](WindowlessGame& g, History&) { g.ui().setBackColor(Picture1(3), EmptyGrey); },
-                   "Picture1(3).BackColor is 0x00C0C0C0, but no puzzle has been loaded"},
+        Corruption{
+            "a cell painted before any puzzle", Base::StartUp,
+            [](WindowlessGame& g, History&) { g.ui().setBackColor(boardCell(3), EmptyGrey); },
+            "Picture1(3).BackColor is 0x00C0C0C0, but no puzzle has been loaded"},
         Corruption{"a miss count shown before any set-up", Base::StartUp,
-                   [](WindowlessGame& g, History&) { g.ui().setText(Text2, "0"); },
+                   [](WindowlessGame& g, History&) { g.ui().setText(MissCountBox, "0"); },
                    "Text2.Text is \"0\", but no puzzle has been set, so it is still empty"},
         Corruption{"a clock that ticked before any set-up", Base::StartUp,
-                   [](WindowlessGame& g, History&) { g.ui().setInterval(Timer1, ClockInterval); },
+                   [](WindowlessGame& g, History&) { g.ui().setInterval(Clock, ClockInterval); },
                    "Timer1.Interval is 1000, but no puzzle has been set"}));
 
 // The history is what tells the checker whether a board is due; it must follow
@@ -682,11 +683,11 @@ TEST(TheEventEncoding, DecodesEveryEventItEncodesBackToTheSameEvent) {
     const std::vector<Event> events{
         PressTile{0},
         PressTile{3},
-        PressTile{SelectionBox},
+        PressTile{SelectionBoxIndex},
         ReleaseTile{true},
         ReleaseTile{false},
         ClickTile{2},
-        ClickTile{SelectionBox},
+        ClickTile{SelectionBoxIndex},
         ClickCell{0},
         ClickCell{15},
         ClickButton{1},
@@ -739,8 +740,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"nothing", {}, {}},
         DecodeCase{"tile operands wrap over the four tiles and the box",
                    {0x04, 0x09, 0x0A, 0x2E},
-                   {PressTile{SelectionBox}, PressTile{SelectionBox}, PressTile{0},
-                    ClickTile{SelectionBox}}},
+                   {PressTile{SelectionBoxIndex}, PressTile{SelectionBoxIndex}, PressTile{0},
+                    ClickTile{SelectionBoxIndex}}},
         DecodeCase{"board clicks take four nibbles and three more",
                    {0x40, 0x5F, 0x73, 0xD1, 0xFF},
                    {ClickCell{0}, ClickCell{15}, ClickCell{3}, ClickCell{1}, ClickCell{15}}},

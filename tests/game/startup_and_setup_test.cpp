@@ -2,8 +2,9 @@
 #include "game/catalogue.h"
 #include "game/layout.h"
 #include "game/messages.h"
-#include "test_support.h"
+#include "game/rules.h"
 #include "game/windowless.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -40,26 +41,26 @@ const std::vector<std::string> StartedClockWrites{
 // All sixteen answer cells are hidden, so board clicks reach the board.
 void expectAnswerHidden(const Operations& ui) {
     for (int i = 0; i < CellCount; ++i) {
-        EXPECT_FALSE(ui.visible(Picture3(i))) << controlName(Picture3(i));
+        EXPECT_FALSE(ui.visible(answerCell(i))) << controlName(answerCell(i));
     }
 }
 
 // What a set-up resets, whatever the number: miss count, message and clock.
 void expectFreshCountersAndRunningClock(const WindowlessGame& game) {
-    EXPECT_EQ(game.form().MissCount, 0);
-    EXPECT_EQ(game.ui().text(Text2), "0");
-    EXPECT_EQ(game.ui().caption(Label3), MissLimitReminder);
-    EXPECT_EQ(game.ui().interval(Timer1), ClockInterval);
-    EXPECT_EQ(game.form().ElapsedSeconds, 0);
-    EXPECT_EQ(game.form().TimeText, " 0: 0: 0");
-    EXPECT_EQ(game.ui().text(Text3), " 0: 0: 0");
+    EXPECT_EQ(game.state().MissCount, 0);
+    EXPECT_EQ(game.ui().text(MissCountBox), "0");
+    EXPECT_EQ(game.ui().caption(MessageLine), MissLimitReminder);
+    EXPECT_EQ(game.ui().interval(Clock), ClockInterval);
+    EXPECT_EQ(game.state().ElapsedSeconds, 0);
+    EXPECT_EQ(game.state().TimeText, " 0: 0: 0");
+    EXPECT_EQ(game.ui().text(TimeBox), " 0: 0: 0");
 }
 
 TEST(StartUp, LeavesEveryBoardCellInTheDefaultColourWithNoPicture) {
     const WindowlessGame game;
     for (int i = 0; i < CellCount; ++i) {
-        EXPECT_EQ(game.ui().backColor(Picture1(i)), DefaultColour) << controlName(Picture1(i));
-        EXPECT_EQ(game.ui().picture(Picture1(i)), nullptr) << controlName(Picture1(i));
+        EXPECT_EQ(game.ui().backColor(boardCell(i)), DefaultColour) << controlName(boardCell(i));
+        EXPECT_EQ(game.ui().picture(boardCell(i)), nullptr) << controlName(boardCell(i));
     }
 }
 
@@ -69,10 +70,10 @@ TEST(StartUp, ShowsTheAnswerCellsLightGreenOnBothDiagonalsAndInTheDefaultColourE
                                                      true, false, false, true, true,  false,
                                                      true, false, false, true};
     for (int i = 0; i < CellCount; ++i) {
-        EXPECT_TRUE(game.ui().visible(Picture3(i))) << controlName(Picture3(i));
-        EXPECT_EQ(game.ui().backColor(Picture3(i)), onDiagonal.at(i) ? LightGreen : DefaultColour)
-            << controlName(Picture3(i));
-        EXPECT_EQ(game.ui().picture(Picture3(i)), nullptr) << controlName(Picture3(i));
+        EXPECT_TRUE(game.ui().visible(answerCell(i))) << controlName(answerCell(i));
+        EXPECT_EQ(game.ui().backColor(answerCell(i)), onDiagonal.at(i) ? LightGreen : DefaultColour)
+            << controlName(answerCell(i));
+        EXPECT_EQ(game.ui().picture(answerCell(i)), nullptr) << controlName(answerCell(i));
     }
 }
 
@@ -81,12 +82,12 @@ TEST(StartUp, GivesEachTileItsColourAndItsOwnPhotograph) {
     const std::array photographs{assets::BirdOfPrey, assets::Owl, assets::CrestedKingfisher,
                                  assets::Kingfisher};
     for (int tile = 0; tile < TileCount; ++tile) {
-        EXPECT_EQ(game.ui().backColor(Picture2(tile)), TileColours.at(tile)) << "tile " << tile;
-        ASSERT_NE(game.ui().picture(Picture2(tile)), nullptr) << "tile " << tile;
-        EXPECT_EQ(game.ui().picture(Picture2(tile)), game.ui().asset(photographs.at(tile)))
+        EXPECT_EQ(game.ui().backColor(game::tile(tile)), TileColours.at(tile)) << "tile " << tile;
+        ASSERT_NE(game.ui().picture(game::tile(tile)), nullptr) << "tile " << tile;
+        EXPECT_EQ(game.ui().picture(game::tile(tile)), game.ui().asset(photographs.at(tile)))
             << "tile " << tile;
         for (int other = 0; other < tile; ++other) {
-            EXPECT_NE(game.ui().picture(Picture2(tile)), game.ui().picture(Picture2(other)))
+            EXPECT_NE(game.ui().picture(game::tile(tile)), game.ui().picture(game::tile(other)))
                 << "tiles " << other << " and " << tile << " share a photograph";
         }
     }
@@ -94,20 +95,20 @@ TEST(StartUp, GivesEachTileItsColourAndItsOwnPhotograph) {
 
 TEST(StartUp, ShowsAnEmptyLightBlueSelectionBoxAndAnEmptyPictureInPicture5) {
     const WindowlessGame game;
-    EXPECT_EQ(game.ui().backColor(Picture2(SelectionBox)), LightBlue);
-    EXPECT_EQ(game.ui().picture(Picture2(SelectionBox)), nullptr);
-    EXPECT_EQ(game.ui().picture(Picture5), nullptr);
+    EXPECT_EQ(game.ui().backColor(SelectionBox), LightBlue);
+    EXPECT_EQ(game.ui().picture(SelectionBox), nullptr);
+    EXPECT_EQ(game.ui().picture(EmptyPicture), nullptr);
 }
 
 TEST(StartUp, ShowsNumberOneNoMissCountNoMessageAndAStoppedClock) {
     WindowlessGame game;
-    EXPECT_EQ(game.ui().text(Text1), "1");
-    EXPECT_EQ(game.ui().text(Text2), "");
-    EXPECT_EQ(game.ui().caption(Label3), "");
-    EXPECT_EQ(game.ui().interval(Timer1), 0);
+    EXPECT_EQ(game.ui().text(PuzzleNumberBox), "1");
+    EXPECT_EQ(game.ui().text(MissCountBox), "");
+    EXPECT_EQ(game.ui().caption(MessageLine), "");
+    EXPECT_EQ(game.ui().interval(Clock), 0);
     EXPECT_FALSE(game.tick());
-    EXPECT_EQ(game.form().SelectedTile, 0) << "tile 0 counts as pressed, though the box is empty";
-    EXPECT_EQ(game.form().MissCount, 0);
+    EXPECT_EQ(game.state().SelectedTile, 0) << "tile 0 counts as pressed, though the box is empty";
+    EXPECT_EQ(game.state().MissCount, 0);
 }
 
 // Puzzle 1 set right after start-up, with Text1 still at its "1".
@@ -115,7 +116,7 @@ class PuzzleOneSetAfterStartUp : public testing::Test {
 protected:
     void SetUp() override {
         tilesBefore = tilesAndSelectionBox(ui);
-        game.clickButton(Command1);
+        game.clickButton(SetButton);
     }
 
     WindowlessGame game;
@@ -133,15 +134,15 @@ TEST_F(PuzzleOneSetAfterStartUp, GivesCellsSevenElevenAndFourteenAndEmptiesTheOt
 TEST_F(PuzzleOneSetAfterStartUp, PutsTheTilesOwnPicturesOnTheGivenCells) {
     const std::array<std::array<int, 2>, 3> cellAndTile{{{7, 0}, {11, 2}, {14, 3}}};
     for (const auto [cell, tile] : cellAndTile) {
-        EXPECT_EQ(ui.backColor(Picture1(cell)), TileColours.at(tile)) << "cell " << cell;
-        ASSERT_NE(ui.picture(Picture1(cell)), nullptr) << "cell " << cell;
-        EXPECT_EQ(ui.picture(Picture1(cell)).get(), ui.picture(Picture2(tile)).get())
+        EXPECT_EQ(ui.backColor(boardCell(cell)), TileColours.at(tile)) << "cell " << cell;
+        ASSERT_NE(ui.picture(boardCell(cell)), nullptr) << "cell " << cell;
+        EXPECT_EQ(ui.picture(boardCell(cell)).get(), ui.picture(game::tile(tile)).get())
             << "cell " << cell << " must share tile " << tile << "'s image";
     }
     for (int i = 0; i < CellCount; ++i) {
         if (i != 7 && i != 11 && i != 14) {
-            EXPECT_EQ(ui.backColor(Picture1(i)), EmptyGrey) << "cell " << i;
-            EXPECT_EQ(ui.picture(Picture1(i)), ui.picture(Picture5)) << "cell " << i;
+            EXPECT_EQ(ui.backColor(boardCell(i)), EmptyGrey) << "cell " << i;
+            EXPECT_EQ(ui.picture(boardCell(i)), ui.picture(EmptyPicture)) << "cell " << i;
         }
     }
 }
@@ -156,14 +157,14 @@ TEST_F(PuzzleOneSetAfterStartUp, HidesTheAnswerCellsAndLoadsThemWithTheAnswer) {
 TEST_F(PuzzleOneSetAfterStartUp, ResetsTheMissCountAndTheMessageAndStartsTheClockFromZero) {
     expectFreshCountersAndRunningClock(game);
     tickTimes(game, 1);
-    EXPECT_EQ(ui.text(Text3), " 0: 0: 1");
+    EXPECT_EQ(ui.text(TimeBox), " 0: 0: 1");
 }
 
 TEST_F(PuzzleOneSetAfterStartUp, LeavesTheSelectionTheTilesAndTheNumberAlone) {
-    EXPECT_EQ(game.form().SelectedTile, 0);
-    EXPECT_EQ(game.form().EmptyCount, 0);
+    EXPECT_EQ(game.state().SelectedTile, 0);
+    EXPECT_EQ(game.state().EmptyCount, 0);
     EXPECT_EQ(changes(tilesBefore, tilesAndSelectionBox(ui)), std::vector<std::string>{});
-    EXPECT_EQ(ui.text(Text1), "1");
+    EXPECT_EQ(ui.text(PuzzleNumberBox), "1");
 }
 
 // A phase of play that puzzle 1 is set from again.
@@ -194,7 +195,7 @@ TEST_P(SettingPuzzleOneAgain, DiscardsThePlayAndStartsAFreshGameOnTheGivenCells)
     GetParam().reach(game);
     game.ui().clearEffects();
 
-    game.clickButton(Command1);
+    game.clickButton(SetButton);
 
     const Puzzle one = PuzzleCatalogue(1).value();
     EXPECT_EQ(boardPieces(game.ui()), piecesOf(one.GivenDigits));
@@ -205,11 +206,11 @@ TEST_P(SettingPuzzleOneAgain, DiscardsThePlayAndStartsAFreshGameOnTheGivenCells)
 
     // The fresh game plays: the clock counts from 0 and a right piece is placed.
     tickTimes(game, 2);
-    EXPECT_EQ(game.ui().text(Text3), " 0: 0: 2");
+    EXPECT_EQ(game.ui().text(TimeBox), " 0: 0: 2");
     const int cell = support::emptyCells(game.ui()).at(0);
     placeAnswer(game, cell);
     EXPECT_EQ(boardPieces(game.ui()).at(cell), support::answerTile(game.ui(), cell));
-    EXPECT_EQ(game.form().MissCount, 0);
+    EXPECT_EQ(game.state().MissCount, 0);
     EXPECT_EQ(game.ui().beeps(), 0);
 }
 
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   for (int i = 0; i < MissLimit; ++i) {
                                       game.clickCell(7);
                                   }
-                                  ASSERT_EQ(game.ui().caption(Label3), FailureMessage);
+                                  ASSERT_EQ(game.ui().caption(MessageLine), FailureMessage);
                               }},
                     PhaseCase{"after a win",
                               [](WindowlessGame& game) {
@@ -232,12 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   for (const int cell : support::emptyCells(game.ui())) {
                                       placeAnswer(game, cell);
                                   }
-                                  ASSERT_EQ(game.ui().caption(Label3), SuccessMessage(" 0: 0: 4"));
+                                  ASSERT_EQ(game.ui().caption(MessageLine),
+                                            SuccessMessage(" 0: 0: 4"));
                               }},
                     PhaseCase{"while the answer is shown", [](WindowlessGame& game) {
                                   playPuzzleOneForAWhile(game);
-                                  game.clickButton(Command2);
-                                  ASSERT_TRUE(game.ui().visible(Picture3(0)));
+                                  game.clickButton(AnswerButton);
+                                  ASSERT_TRUE(game.ui().visible(answerCell(0)));
                               }}));
 
 TEST(SettingAnotherPuzzle, ReplacesTheBoardAndTheAnswerOfTheOneBeingPlayed) {
@@ -255,14 +257,14 @@ TEST(SettingAPuzzle, KeepsTheChosenPieceInTheSelectionBoxForTheNextGame) {
     setPuzzle(game, "1");
     game.clickTile(2);
     game.clickCell(emptyCellWhereAnswer(game.ui(), 2));
-    ASSERT_EQ(game.form().EmptyCount, 12);
+    ASSERT_EQ(game.state().EmptyCount, 12);
     const auto before = tilesAndSelectionBox(game.ui());
 
     setPuzzle(game, "2");
 
     EXPECT_EQ(changes(before, tilesAndSelectionBox(game.ui())), std::vector<std::string>{});
-    EXPECT_EQ(game.form().SelectedTile, 2);
-    EXPECT_EQ(game.form().EmptyCount, 12) << "only a board click counts the empty cells";
+    EXPECT_EQ(game.state().SelectedTile, 2);
+    EXPECT_EQ(game.state().EmptyCount, 12) << "only a board click counts the empty cells";
     // The piece in the box is played without choosing it again.
     const int cell = emptyCellWhereAnswer(game.ui(), 2);
     game.clickCell(cell);
@@ -296,7 +298,8 @@ TEST_P(TypingTheNumber, SetsThePuzzleItReadsAs) {
     EXPECT_EQ(boardPieces(game.ui()), piecesOf(puzzle.GivenDigits));
     EXPECT_EQ(answerPieces(game.ui()), piecesOf(puzzle.AnswerDigits));
     expectAnswerHidden(game.ui());
-    EXPECT_EQ(game.ui().text(Text1), GetParam().typed) << "set-up leaves the typed text as it is";
+    EXPECT_EQ(game.ui().text(PuzzleNumberBox), GetParam().typed)
+        << "set-up leaves the typed text as it is";
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypingTheNumber,
@@ -312,10 +315,10 @@ protected:
     void setTyped() {
         board = boardAndAnswer(game.ui());
         tiles = tilesAndSelectionBox(game.ui());
-        selected = game.form().SelectedTile;
-        game.type(Text1, GetParam().typed);
+        selected = game.state().SelectedTile;
+        game.type(PuzzleNumberBox, GetParam().typed);
         game.ui().clearEffects();
-        game.clickButton(Command1);
+        game.clickButton(SetButton);
     }
 
     // Steps 1 to 4 took effect, and nothing else was written.
@@ -324,10 +327,10 @@ protected:
         EXPECT_EQ(described(game.ui().effects()), StartedClockWrites);
         EXPECT_EQ(changes(board, boardAndAnswer(game.ui())), std::vector<std::string>{});
         EXPECT_EQ(changes(tiles, tilesAndSelectionBox(game.ui())), std::vector<std::string>{});
-        EXPECT_EQ(game.form().SelectedTile, selected);
-        EXPECT_EQ(game.ui().text(Text1), GetParam().typed);
+        EXPECT_EQ(game.state().SelectedTile, selected);
+        EXPECT_EQ(game.ui().text(PuzzleNumberBox), GetParam().typed);
         tickTimes(game, 1);
-        EXPECT_EQ(game.ui().text(Text3), " 0: 0: 1");
+        EXPECT_EQ(game.ui().text(TimeBox), " 0: 0: 1");
     }
 
     WindowlessGame game;
@@ -341,13 +344,13 @@ TEST_P(SettingWithoutAPuzzle,
     game.clickTile(1);
     setTyped();
     expectOnlyCountersAndClockReset();
-    EXPECT_TRUE(game.ui().visible(Picture3(0)));
+    EXPECT_TRUE(game.ui().visible(answerCell(0)));
 }
 
 TEST_P(SettingWithoutAPuzzle, MidGameResetsCountersAndClockAndLetsTheOldPuzzlePlayOn) {
     playPuzzleOneForAWhile(game);
     game.clickTile(3);
-    ASSERT_EQ(game.form().MissCount, 3);
+    ASSERT_EQ(game.state().MissCount, 3);
     setTyped();
     expectOnlyCountersAndClockReset();
 
@@ -357,7 +360,7 @@ TEST_P(SettingWithoutAPuzzle, MidGameResetsCountersAndClockAndLetsTheOldPuzzlePl
     placeAnswer(game, cell);
     EXPECT_EQ(boardPieces(game.ui()).at(cell), support::answerTile(game.ui(), cell));
     game.clickCell(cell);
-    EXPECT_EQ(game.ui().text(Text2), "1");
+    EXPECT_EQ(game.ui().text(MissCountBox), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(NumbersWithoutAPuzzle, SettingWithoutAPuzzle,
@@ -389,7 +392,7 @@ TEST(SettingWithoutAPuzzleAfterALoss, StartsTheClockOnTheLostBoardAndCountsMisse
     for (int i = 0; i < MissLimit; ++i) {
         game.clickCell(7);
     }
-    ASSERT_EQ(game.ui().caption(Label3), FailureMessage);
+    ASSERT_EQ(game.ui().caption(MessageLine), FailureMessage);
     const auto board = boardAndAnswer(game.ui());
 
     setPuzzle(game, "11");
@@ -397,8 +400,8 @@ TEST(SettingWithoutAPuzzleAfterALoss, StartsTheClockOnTheLostBoardAndCountsMisse
     expectFreshCountersAndRunningClock(game);
     EXPECT_EQ(changes(board, boardAndAnswer(game.ui())), std::vector<std::string>{});
     game.clickCell(7);
-    EXPECT_EQ(game.ui().text(Text2), "1") << "misses count again after the reset";
-    EXPECT_EQ(game.ui().caption(Label3), MissLimitReminder);
+    EXPECT_EQ(game.ui().text(MissCountBox), "1") << "misses count again after the reset";
+    EXPECT_EQ(game.ui().caption(MessageLine), MissLimitReminder);
 }
 
 } // namespace

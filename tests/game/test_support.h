@@ -18,7 +18,7 @@ namespace game::support {
 // The tile 0 to 3 whose BackColor is colour, or -1 when no tile has it.
 inline int tileWithColour(const Operations& ui, Colour colour) {
     for (int tile = 0; tile < TileCount; ++tile) {
-        if (ui.backColor(Picture2(tile)) == colour) {
+        if (ui.backColor(game::tile(tile)) == colour) {
             return tile;
         }
     }
@@ -27,7 +27,7 @@ inline int tileWithColour(const Operations& ui, Colour colour) {
 
 // The tile whose piece the answer cell over board cell `cell` carries.
 inline int answerTile(const Operations& ui, int cell) {
-    return tileWithColour(ui, ui.backColor(Picture3(cell)));
+    return tileWithColour(ui, ui.backColor(answerCell(cell)));
 }
 
 // What a picture box shows, read as a piece: a tile 0 to 3 when it has that
@@ -36,14 +36,14 @@ inline int answerTile(const Operations& ui, int cell) {
 inline constexpr int EmptyCell = -1;
 inline constexpr int NotAPiece = -2;
 
-inline int pieceIn(const Operations& ui, ControlId box) {
+inline int pieceIn(const Operations& ui, PictureBoxId box) {
     const Colour colour = ui.backColor(box);
     const Picture picture = ui.picture(box);
     if (colour == EmptyGrey && picture == nullptr) {
         return EmptyCell;
     }
     const int tile = tileWithColour(ui, colour);
-    if (tile < 0 || picture == nullptr || picture != ui.picture(Picture2(tile))) {
+    if (tile < 0 || picture == nullptr || picture != ui.picture(game::tile(tile))) {
         return NotAPiece;
     }
     return tile;
@@ -54,7 +54,7 @@ using Pieces = std::array<int, CellCount>;
 inline Pieces boardPieces(const Operations& ui) {
     Pieces pieces{};
     for (int i = 0; i < CellCount; ++i) {
-        pieces.at(i) = pieceIn(ui, Picture1(i));
+        pieces.at(i) = pieceIn(ui, boardCell(i));
     }
     return pieces;
 }
@@ -62,7 +62,7 @@ inline Pieces boardPieces(const Operations& ui) {
 inline Pieces answerPieces(const Operations& ui) {
     Pieces pieces{};
     for (int i = 0; i < CellCount; ++i) {
-        pieces.at(i) = pieceIn(ui, Picture3(i));
+        pieces.at(i) = pieceIn(ui, answerCell(i));
     }
     return pieces;
 }
@@ -80,7 +80,7 @@ inline Pieces piecesOf(const DigitGrid& digits) {
 inline std::vector<int> emptyCells(const Operations& ui) {
     std::vector<int> cells;
     for (int i = 0; i < CellCount; ++i) {
-        if (ui.backColor(Picture1(i)) == EmptyGrey) {
+        if (ui.backColor(boardCell(i)) == EmptyGrey) {
             cells.push_back(i);
         }
     }
@@ -100,7 +100,7 @@ inline int emptyCellWhereAnswer(const Operations& ui, int tile, bool is = true) 
 // The first board cell that holds a piece; -1 if none.
 inline int firstFilledCell(const Operations& ui) {
     for (int i = 0; i < CellCount; ++i) {
-        if (pieceIn(ui, Picture1(i)) >= 0) {
+        if (pieceIn(ui, boardCell(i)) >= 0) {
             return i;
         }
     }
@@ -109,7 +109,7 @@ inline int firstFilledCell(const Operations& ui) {
 
 // Every BackColor, Picture and Visible of a set of picture boxes.
 struct PictureBoxState {
-    ControlId id;
+    PictureBoxId id;
     Colour back = 0;
     Picture picture;
     bool visible = false;
@@ -117,9 +117,9 @@ struct PictureBoxState {
 
 using Snapshot = std::vector<PictureBoxState>;
 
-inline Snapshot snapshotOf(const Operations& ui, const std::vector<ControlId>& boxes) {
+inline Snapshot snapshotOf(const Operations& ui, const std::vector<PictureBoxId>& boxes) {
     Snapshot snapshot;
-    for (const ControlId id : boxes) {
+    for (const PictureBoxId id : boxes) {
         snapshot.push_back({id, ui.backColor(id), ui.picture(id), ui.visible(id)});
     }
     return snapshot;
@@ -127,18 +127,17 @@ inline Snapshot snapshotOf(const Operations& ui, const std::vector<ControlId>& b
 
 // The sixteen board cells and the sixteen answer cells over them.
 inline Snapshot boardAndAnswer(const Operations& ui) {
-    std::vector<ControlId> boxes;
+    std::vector<PictureBoxId> boxes;
     for (int i = 0; i < CellCount; ++i) {
-        boxes.push_back(Picture1(i));
-        boxes.push_back(Picture3(i));
+        boxes.push_back(boardCell(i));
+        boxes.push_back(answerCell(i));
     }
     return snapshotOf(ui, boxes);
 }
 
 // The four tiles and the selection box.
 inline Snapshot tilesAndSelectionBox(const Operations& ui) {
-    return snapshotOf(ui,
-                      {Picture2(0), Picture2(1), Picture2(2), Picture2(3), Picture2(SelectionBox)});
+    return snapshotOf(ui, {tile(0), tile(1), tile(2), tile(3), SelectionBox});
 }
 
 // Every property that differs between two snapshots of the same boxes, as
@@ -198,8 +197,8 @@ inline std::string inQuotes(std::string_view text) {
 
 // The player types the number and clicks "問題セット".
 inline void setPuzzle(WindowlessGame& game, std::string_view number) {
-    game.type(Text1, number);
-    game.clickButton(Command1);
+    game.type(PuzzleNumberBox, number);
+    game.clickButton(SetButton);
 }
 
 // `count` ticks of the running clock; a tick that is not delivered fails the test.

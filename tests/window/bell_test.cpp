@@ -32,11 +32,11 @@ class AMiss : public ::testing::TestWithParam<PlatformCase> {};
 
 TEST_P(AMiss, RingsTheBellOfItsPlatformOnceAndGoesOnEvenWithoutASoundCard) {
     WindowDriver driver(QLatin1String(GetParam().platform));
-    driver.click(game::Command1);
-    driver.click(game::Picture1(7)); // a given cell: a miss
+    driver.click(game::SetButton);
+    driver.click(game::boardCell(7)); // a given cell: a miss
     EXPECT_EQ(driver.ui().bell().path(), GetParam().path);
     EXPECT_EQ(driver.ui().beeps(), 1);
-    EXPECT_EQ(driver.ui().text(game::Text2), "1");
+    EXPECT_EQ(driver.ui().text(game::MissCountBox), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, AMiss,

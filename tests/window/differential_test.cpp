@@ -1,6 +1,7 @@
 // Long random sequences of events played on the windowless game and on the real
 // window alike: after every event both must read the same in every property.
 #include "game/messages.h"
+#include "game/rules.h"
 #include "random_play.h"
 
 #include <gtest/gtest.h>

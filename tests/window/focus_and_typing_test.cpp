@@ -16,23 +16,23 @@ using game::ControlId;
 
 // The order the Tab key follows, as the window is designed.
 std::vector<ControlId> designedFocusOrder() {
-    std::vector<ControlId> order{game::Picture1(0), game::Command1,    game::Picture2(0),
-                                 game::Picture2(1), game::Picture2(2), game::Picture2(3),
-                                 game::Picture3(0), game::Command2,    game::Command3,
-                                 game::Command4,    game::Text1,       game::Text2,
-                                 game::Text3,       game::Picture4};
+    std::vector<ControlId> order{game::boardCell(0),  game::SetButton,       game::tile(0),
+                                 game::tile(1),       game::tile(2),         game::tile(3),
+                                 game::answerCell(0), game::AnswerButton,    game::UpButton,
+                                 game::DownButton,    game::PuzzleNumberBox, game::MissCountBox,
+                                 game::TimeBox,       game::Decoration};
     for (int i = 1; i < 16; ++i) {
-        order.push_back(game::Picture1(i));
-        order.push_back(game::Picture3(i));
+        order.push_back(game::boardCell(i));
+        order.push_back(game::answerCell(i));
     }
-    order.push_back(game::Picture2(9));
-    order.push_back(game::Picture5);
+    order.push_back(game::tile(9));
+    order.push_back(game::EmptyPicture);
     return order;
 }
 
-std::string nameOf(const Form1& form1, const QWidget* widget) {
+std::string nameOf(const MainWindow& mainWindow, const QWidget* widget) {
     for (const game::ControlLayout& row : game::Layout()) {
-        if (form1.control(row.id) == widget) {
+        if (mainWindow.control(row.id) == widget) {
             return game::controlName(row.id);
         }
     }
@@ -42,16 +42,16 @@ std::string nameOf(const Form1& form1, const QWidget* widget) {
 class TheKeyboard : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver.form1().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&driver.form1()));
+        driver.mainWindow().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&driver.mainWindow()));
     }
 
     // Where the focus goes, starting from where it is, for one round of Tab presses.
     std::vector<std::string> tabRound(std::size_t presses) {
-        std::vector<std::string> visited{nameOf(driver.form1(), QApplication::focusWidget())};
+        std::vector<std::string> visited{nameOf(driver.mainWindow(), QApplication::focusWidget())};
         for (std::size_t i = 1; i < presses; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited.push_back(nameOf(driver.form1(), QApplication::focusWidget()));
+            visited.push_back(nameOf(driver.mainWindow(), QApplication::focusWidget()));
         }
         return visited;
     }
@@ -70,8 +70,8 @@ TEST_F(TheKeyboard, StartsOnTheFirstBoardCellAndTabsInTheDesignedOrder) {
 }
 
 TEST_F(TheKeyboard, PassesOverHiddenAnswerCells) {
-    driver.click(game::Command2); // hides the answer cells
-    driver.form1().control(game::Picture1(0))->setFocus();
+    driver.click(game::AnswerButton); // hides the answer cells
+    driver.mainWindow().control(game::boardCell(0))->setFocus();
     const auto visited = tabRound(40);
     for (const std::string& name : visited) {
         EXPECT_EQ(name.find("Picture3"), std::string::npos) << name;
@@ -79,19 +79,19 @@ TEST_F(TheKeyboard, PassesOverHiddenAnswerCells) {
 }
 
 TEST_F(TheKeyboard, TypesIntoTheMissCountAndTimeBoxesWithoutEffectUntilTheGameWritesThem) {
-    driver.type(game::Text2, QStringLiteral("あ"));
-    driver.type(game::Text3, QStringLiteral("12:00"));
-    EXPECT_EQ(driver.ui().text(game::Text2), "あ");
+    driver.type(game::MissCountBox, QStringLiteral("あ"));
+    driver.type(game::TimeBox, QStringLiteral("12:00"));
+    EXPECT_EQ(driver.ui().text(game::MissCountBox), "あ");
     EXPECT_EQ(driver.ui().beeps(), 0);
-    driver.click(game::Command1);
-    EXPECT_EQ(driver.ui().text(game::Text2), "0");
-    EXPECT_EQ(driver.ui().text(game::Text3), " 0: 0: 0");
+    driver.click(game::SetButton);
+    EXPECT_EQ(driver.ui().text(game::MissCountBox), "0");
+    EXPECT_EQ(driver.ui().text(game::TimeBox), " 0: 0: 0");
 }
 
 TEST_F(TheKeyboard, TakesTextsOfAnyLength) {
     const QString longText(40000, QLatin1Char('7'));
-    driver.type(game::Text1, longText);
-    EXPECT_EQ(driver.ui().text(game::Text1).size(), 40000U);
+    driver.type(game::PuzzleNumberBox, longText);
+    EXPECT_EQ(driver.ui().text(game::PuzzleNumberBox).size(), 40000U);
 }
 
 } // namespace

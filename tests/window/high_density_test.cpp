@@ -11,12 +11,12 @@ namespace {
 
 class OnADoubleDensityScreen : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_DOUBLE_EQ(driver.form1().devicePixelRatioF(), 2.0); }
+    void SetUp() override { ASSERT_DOUBLE_EQ(driver.mainWindow().devicePixelRatioF(), 2.0); }
 
     // A box's inner area in the grab's device pixels.
     QRect innerAreaInPixels(game::ControlId id) {
-        QWidget* inner = qobject_cast<PictureBox*>(driver.form1().control(id))->innerArea();
-        const QRect logical{inner->mapTo(&driver.form1(), QPoint(0, 0)), inner->size()};
+        QWidget* inner = qobject_cast<PictureBox*>(driver.mainWindow().control(id))->innerArea();
+        const QRect logical{inner->mapTo(&driver.mainWindow(), QPoint(0, 0)), inner->size()};
         return {logical.topLeft() * 2, logical.size() * 2};
     }
 
@@ -39,13 +39,14 @@ protected:
     }
 
     WindowDriver driver;
-    QImage grab = driver.form1().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage grab = driver.mainWindow().grab().toImage().convertToFormat(QImage::Format_RGB32);
 };
 
 TEST_F(OnADoubleDensityScreen, ScalesTheWholeWindow) {
-    EXPECT_EQ(grab.size(), driver.form1().size() * 2);
-    EXPECT_EQ(driver.form1().frameGeometry().size(), QSize(681, 669));
-    EXPECT_EQ(driver.form1().control(game::Picture1(15))->geometry(), QRect(280, 256, 81, 81));
+    EXPECT_EQ(grab.size(), driver.mainWindow().size() * 2);
+    EXPECT_EQ(driver.mainWindow().frameGeometry().size(), QSize(681, 669));
+    EXPECT_EQ(driver.mainWindow().control(game::boardCell(15))->geometry(),
+              QRect(280, 256, 81, 81));
 }
 
 TEST_F(OnADoubleDensityScreen, DrawsEachTileFromItsDoubleSizeRender) {
@@ -53,7 +54,7 @@ TEST_F(OnADoubleDensityScreen, DrawsEachTileFromItsDoubleSizeRender) {
     for (int i = 0; i < game::TileCount; ++i) {
         const QImage doubled = asset((std::string(tiles[i]) + "@2x.png").c_str());
         ASSERT_EQ(doubled.size(), QSize(160, 160));
-        EXPECT_EQ(pixelsDifferingFrom(game::Picture2(i), doubled), 0) << tiles[i];
+        EXPECT_EQ(pixelsDifferingFrom(game::tile(i), doubled), 0) << tiles[i];
     }
 }
 
@@ -61,21 +62,21 @@ TEST_F(OnADoubleDensityScreen, DoesNotShowThePixelDoubledSmallRender) {
     // The same comparison against the 80-pixel image blown up must fail, or the
     // test above could not tell the two apart.
     const QImage blownUp = asset("owl.png").scaled(160, 160);
-    EXPECT_GT(pixelsDifferingFrom(game::Picture2(1), blownUp), 1000);
+    EXPECT_GT(pixelsDifferingFrom(game::tile(1), blownUp), 1000);
 }
 
 TEST_F(OnADoubleDensityScreen, DrawsThePlacedPieceSharpOnTheBoardToo) {
-    driver.click(game::Command1);
-    driver.click(game::Picture2(0));
-    const game::Colour tile0 = driver.ui().backColor(game::Picture2(0));
+    driver.click(game::SetButton);
+    driver.click(game::tile(0));
+    const game::Colour tile0 = driver.ui().backColor(game::tile(0));
     int cell = 0;
-    while (driver.ui().backColor(game::Picture3(cell)) != tile0 ||
-           driver.ui().backColor(game::Picture1(cell)) != game::EmptyGrey) {
+    while (driver.ui().backColor(game::answerCell(cell)) != tile0 ||
+           driver.ui().backColor(game::boardCell(cell)) != game::EmptyGrey) {
         ++cell;
     }
-    driver.click(game::Picture1(cell));
-    grab = driver.form1().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(pixelsDifferingFrom(game::Picture1(cell), asset("bird-of-prey@2x.png")), 0);
+    driver.click(game::boardCell(cell));
+    grab = driver.mainWindow().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(pixelsDifferingFrom(game::boardCell(cell), asset("bird-of-prey@2x.png")), 0);
 }
 
 } // namespace

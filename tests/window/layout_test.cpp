@@ -1,6 +1,6 @@
 // The window as it is first shown: every control's place, colours, font, alignment and text.
-#include "window/label.h"
 #include "window/conversions.h"
+#include "window/label.h"
 #include "window/picture_box.h"
 #include "window_driver.h"
 
@@ -45,7 +45,7 @@ std::vector<Expected> expectedControls() {
     for (int i = 0; i < 16; ++i) {
         const int row = i / 4;
         const int column = i % 4;
-        rows.push_back({game::Picture1(i),
+        rows.push_back({game::boardCell(i),
                         {40 + 80 * column, 16 + 80 * row, 81, 81},
                         {},
                         {},
@@ -55,7 +55,7 @@ std::vector<Expected> expectedControls() {
                         false,
                         false});
         const bool diagonal = row == column || row + column == 3;
-        rows.push_back({game::Picture3(i),
+        rows.push_back({game::answerCell(i),
                         {0, 0, 81, 81},
                         diagonal ? std::optional<QRgb>{LightGreen} : std::nullopt,
                         {},
@@ -66,17 +66,17 @@ std::vector<Expected> expectedControls() {
                         false});
     }
     const std::vector<Expected> fixed{
-        {game::Picture2(0), {40, 384, 81, 81}, 0xFFFF0000, {}, "", 0, false, false, false},
-        {game::Picture2(1), {120, 384, 81, 81}, 0xFF0000FF, {}, "", 0, false, false, false},
-        {game::Picture2(2), {200, 384, 81, 81}, 0xFFFFFF00, {}, "", 0, false, false, false},
-        {game::Picture2(3), {280, 384, 81, 81}, 0xFF008000, {}, "", 0, false, false, false},
-        {game::Picture2(9), {384, 384, 81, 81}, LightBlue, {}, "", 0, false, false, false},
-        {game::Picture4, {496, 272, 137, 193}, {}, {}, "", 0, false, false, false},
-        {game::Picture5, {488, 464, 9, 9}, {}, {}, "", 0, false, false, false},
-        {game::Text1, {440, 84, 49, 28}, {}, {}, "1", 14.25, false, false, true},
-        {game::Text2, {504, 128, 25, 25}, {}, {}, "", 11.25, false, false, true},
-        {game::Text3, {472, 224, 153, 33}, {}, {}, "-1:-1:-1", 18, true, false, true},
-        {game::Command1,
+        {game::tile(0), {40, 384, 81, 81}, 0xFFFF0000, {}, "", 0, false, false, false},
+        {game::tile(1), {120, 384, 81, 81}, 0xFF0000FF, {}, "", 0, false, false, false},
+        {game::tile(2), {200, 384, 81, 81}, 0xFFFFFF00, {}, "", 0, false, false, false},
+        {game::tile(3), {280, 384, 81, 81}, 0xFF008000, {}, "", 0, false, false, false},
+        {game::tile(9), {384, 384, 81, 81}, LightBlue, {}, "", 0, false, false, false},
+        {game::Decoration, {496, 272, 137, 193}, {}, {}, "", 0, false, false, false},
+        {game::EmptyPicture, {488, 464, 9, 9}, {}, {}, "", 0, false, false, false},
+        {game::PuzzleNumberBox, {440, 84, 49, 28}, {}, {}, "1", 14.25, false, false, true},
+        {game::MissCountBox, {504, 128, 25, 25}, {}, {}, "", 11.25, false, false, true},
+        {game::TimeBox, {472, 224, 153, 33}, {}, {}, "-1:-1:-1", 18, true, false, true},
+        {game::SetButton,
          {560, 64, 89, 49},
          0xFF808000,
          {},
@@ -85,9 +85,9 @@ std::vector<Expected> expectedControls() {
          false,
          false,
          true},
-        {game::Command2, {560, 120, 89, 41}, {}, {}, "解答を見る", 11.25, false, false, true},
-        {game::Command3, {520, 72, 25, 25}, {}, {}, "▲", 0, false, false, true},
-        {game::Command4, {520, 96, 25, 25}, {}, {}, "▼", 0, false, false, true},
+        {game::AnswerButton, {560, 120, 89, 41}, {}, {}, "解答を見る", 11.25, false, false, true},
+        {game::UpButton, {520, 72, 25, 25}, {}, {}, "▲", 0, false, false, true},
+        {game::DownButton, {520, 96, 25, 25}, {}, {}, "▼", 0, false, false, true},
         {{game::Control::Label1},
          {416, 88, 113, 33},
          {},
@@ -106,7 +106,15 @@ std::vector<Expected> expectedControls() {
          false,
          false,
          true},
-        {game::Label3, {416, 168, 233, 49}, LightBlue, 0xFFC00000, "", 11.25, true, false, true},
+        {game::MessageLine,
+         {416, 168, 233, 49},
+         LightBlue,
+         0xFFC00000,
+         "",
+         11.25,
+         true,
+         false,
+         true},
         {{game::Control::Label4},
          {416, 136, 153, 33},
          {},
@@ -202,7 +210,7 @@ protected:
         driver_ = nullptr;
     }
     static WindowDriver& driver() { return *driver_; }
-    static QWidget* widgetOf(ControlId id) { return driver().form1().control(id); }
+    static QWidget* widgetOf(ControlId id) { return driver().mainWindow().control(id); }
 
 private:
     static inline WindowDriver* driver_ = nullptr;
@@ -267,17 +275,17 @@ INSTANTIATE_TEST_SUITE_P(EveryControl, TheWindowAtStartUp, ::testing::ValuesIn(e
 
 TEST(TheWindow, HasItsCaptionPositionAndSize) {
     WindowDriver driver;
-    Form1& form1 = driver.form1();
-    EXPECT_EQ(codePoints(form1.windowTitle()),
+    MainWindow& mainWindow = driver.mainWindow();
+    EXPECT_EQ(codePoints(mainWindow.windowTitle()),
               codePoints(QStringLiteral("tovimarギャラリー\u3000ヨルベナ")));
-    EXPECT_EQ(form1.frameGeometry().topLeft(), QPoint(130, 122));
+    EXPECT_EQ(mainWindow.frameGeometry().topLeft(), QPoint(130, 122));
     // Offscreen there is no frame, so the inner area takes the whole outer size.
-    EXPECT_EQ(form1.frameGeometry().size(), QSize(681, 669));
+    EXPECT_EQ(mainWindow.frameGeometry().size(), QSize(681, 669));
 }
 
 TEST(TheWindow, WritesTheTitleAndRuleWithTheRuleOnTheSecondLine) {
     WindowDriver driver;
-    auto* label6 = qobject_cast<Label*>(driver.form1().control({game::Control::Label6}));
+    auto* label6 = qobject_cast<Label*>(driver.mainWindow().control({game::Control::Label6}));
     ASSERT_NE(label6, nullptr);
     const QString title = QStringLiteral("\u3000ヨルベナ（全10問）");
     const QString rule = QStringLiteral("ルール") + QString(2, QChar(0x3000)) +
@@ -304,7 +312,7 @@ TEST(TheWindow, KeepsShortBlankRunsOnTheirLine) {
 TEST(TheWindow, ShowsItsOwnNoticesInTheBottomBand) {
     WindowDriver driver;
     for (const Notice& notice : Notices) {
-        auto* label = qobject_cast<Label*>(driver.form1().control(notice.id));
+        auto* label = qobject_cast<Label*>(driver.mainWindow().control(notice.id));
         ASSERT_NE(label, nullptr) << game::controlName(notice.id);
         EXPECT_EQ(label->geometry(), notice.geometry) << game::controlName(notice.id);
         EXPECT_EQ(label->foreColour().rgb(), notice.fore) << game::controlName(notice.id);
@@ -316,35 +324,37 @@ TEST(TheWindow, ShowsItsOwnNoticesInTheBottomBand) {
 
 TEST(TheWindow, PaintsLabelsBeneathTheTextBoxesAndButtonsOverThem) {
     WindowDriver driver;
-    Form1& form1 = driver.form1();
+    MainWindow& mainWindow = driver.mainWindow();
     const std::vector<std::pair<ControlId, ControlId>> overlaps{
-        {game::Text1, {game::Control::Label1}},    {game::Command3, {game::Control::Label1}},
-        {game::Command4, {game::Control::Label1}}, {game::Text2, {game::Control::Label4}},
-        {game::Text3, {game::Control::Label7}},
+        {game::PuzzleNumberBox, {game::Control::Label1}},
+        {game::UpButton, {game::Control::Label1}},
+        {game::DownButton, {game::Control::Label1}},
+        {game::MissCountBox, {game::Control::Label4}},
+        {game::TimeBox, {game::Control::Label7}},
     };
     for (const auto& [over, label] : overlaps) {
-        QWidget* front = form1.control(over);
-        const QRect shared = front->geometry() & form1.control(label)->geometry();
+        QWidget* front = mainWindow.control(over);
+        const QRect shared = front->geometry() & mainWindow.control(label)->geometry();
         ASSERT_FALSE(shared.isEmpty())
             << game::controlName(over) << " lies over " << game::controlName(label);
-        QWidget* hit = form1.childAt(shared.center());
+        QWidget* hit = mainWindow.childAt(shared.center());
         EXPECT_TRUE(hit == front || front->isAncestorOf(hit)) << game::controlName(over);
     }
 }
 
 TEST(TheWindow, MovesNoControlWhenEnlarged) {
     WindowDriver driver;
-    Form1& form1 = driver.form1();
+    MainWindow& mainWindow = driver.mainWindow();
     std::vector<QRect> before;
     for (const game::ControlLayout& row : game::Layout()) {
-        if (QWidget* widget = form1.control(row.id)) {
+        if (QWidget* widget = mainWindow.control(row.id)) {
             before.push_back(widget->geometry());
         }
     }
-    form1.resize(900, 800);
+    mainWindow.resize(900, 800);
     std::vector<QRect> after;
     for (const game::ControlLayout& row : game::Layout()) {
-        if (QWidget* widget = form1.control(row.id)) {
+        if (QWidget* widget = mainWindow.control(row.id)) {
             after.push_back(widget->geometry());
         }
     }

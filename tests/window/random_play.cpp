@@ -9,26 +9,29 @@ namespace window::testing {
 using game::ControlId;
 
 // Every property of every control, and the window's variables, as text lines.
-std::vector<std::string> readEverything(const game::Operations& ui, const game::Form& form) {
+std::vector<std::string> readEverything(const game::Operations& ui, const game::Game& form) {
     std::vector<std::string> lines;
     auto add = [&lines](ControlId id, game::Property property, const std::string& value) {
         lines.push_back(game::propertyPath(id, property) + " = " + value);
     };
     for (const game::ControlLayout& row : game::Layout()) {
-        switch (row.kind) {
-        case game::Kind::PictureBox:
-            add(row.id, game::Property::BackColor, game::colourName(ui.backColor(row.id)));
-            add(row.id, game::Property::Picture, game::pictureName(ui.picture(row.id)));
-            add(row.id, game::Property::Visible, ui.visible(row.id) ? "true" : "false");
+        switch (row.kind()) {
+        case game::Kind::PictureBox: {
+            const game::PictureBoxId box{row.id};
+            add(row.id, game::Property::BackColor, game::colourName(ui.backColor(box)));
+            add(row.id, game::Property::Picture, game::pictureName(ui.picture(box)));
+            add(row.id, game::Property::Visible, ui.visible(box) ? "true" : "false");
             break;
+        }
         case game::Kind::TextBox:
-            add(row.id, game::Property::Text, '"' + ui.text(row.id) + '"');
+            add(row.id, game::Property::Text, '"' + ui.text(game::TextBoxId{row.id}) + '"');
             break;
         case game::Kind::Label:
-            add(row.id, game::Property::Caption, '"' + ui.caption(row.id) + '"');
+            add(row.id, game::Property::Caption, '"' + ui.caption(game::LabelId{row.id}) + '"');
             break;
         case game::Kind::Timer:
-            add(row.id, game::Property::Interval, std::to_string(ui.interval(row.id)));
+            add(row.id, game::Property::Interval,
+                std::to_string(ui.interval(game::TimerId{row.id})));
             break;
         case game::Kind::Window:
         case game::Kind::Button:
@@ -80,19 +83,19 @@ std::string BothGames::playWeightedEvent() {
     if (roll < 61) {
         careless_ = pick(0, 1) == 1;
         const std::string typed = type(std::to_string(pick(1, game::PuzzleCount)));
-        return typed + ", " + clickButton(game::Command1);
+        return typed + ", " + clickButton(game::SetButton);
     }
     if (roll < 63) {
-        return clickButton(game::Command1);
+        return clickButton(game::SetButton);
     }
     if (roll < 65) {
-        return clickButton(game::Command2);
+        return clickButton(game::AnswerButton);
     }
     if (roll < 67) {
-        return clickButton(game::Command3);
+        return clickButton(game::UpButton);
     }
     if (roll < 69) {
-        return clickButton(game::Command4);
+        return clickButton(game::DownButton);
     }
     if (roll < 97) {
         return tick();
@@ -102,13 +105,13 @@ std::string BothGames::playWeightedEvent() {
 }
 
 std::vector<std::string> BothGames::windowless() const {
-    return readEverything(windowless_.ui(), windowless_.form());
+    return readEverything(windowless_.ui(), windowless_.state());
 }
 std::string BothGames::messageLine() const {
-    return windowless_.ui().caption(game::Label3);
+    return windowless_.ui().caption(game::MessageLine);
 }
 std::vector<std::string> BothGames::real() {
-    return readEverything(window_.ui(), window_.form1().form());
+    return readEverything(window_.ui(), window_.mainWindow().state());
 }
 
 int BothGames::pick(int first, int last) {
@@ -116,29 +119,29 @@ int BothGames::pick(int first, int last) {
 }
 int BothGames::pickTile() {
     const int t = pick(0, game::TileCount);
-    return t == game::TileCount ? game::SelectionBox : t;
+    return t == game::TileCount ? game::SelectionBoxIndex : t;
 }
 
 std::string BothGames::clickTile(int tile) {
     windowless_.clickTile(tile);
-    window_.click(game::Picture2(tile));
-    return "click " + game::controlName(game::Picture2(tile));
+    window_.click(game::tile(tile));
+    return "click " + game::controlName(game::tile(tile));
 }
 
 std::string BothGames::pressTileAndReleaseElsewhere(int tile) {
     windowless_.pressTile(tile);
     windowless_.releaseTile(false);
-    const ControlId elsewhere = game::Picture1(pick(0, game::CellCount - 1));
-    window_.pressAt(window_.centreOf(game::Picture2(tile)));
+    const ControlId elsewhere = game::boardCell(pick(0, game::CellCount - 1));
+    window_.pressAt(window_.centreOf(game::tile(tile)));
     window_.releaseAt(window_.centreOf(elsewhere));
-    return "press " + game::controlName(game::Picture2(tile)) + ", release over " +
+    return "press " + game::controlName(game::tile(tile)) + ", release over " +
            game::controlName(elsewhere);
 }
 
 std::string BothGames::clickCell(int cell) {
     windowless_.clickCell(cell);
-    window_.click(game::Picture1(cell));
-    return "click " + game::controlName(game::Picture1(cell));
+    window_.click(game::boardCell(cell));
+    return "click " + game::controlName(game::boardCell(cell));
 }
 
 // The right piece on an empty cell, chosen from the windowless state: without
@@ -147,7 +150,7 @@ std::string BothGames::placeTheAnswersPiece() {
     const game::Operations& ui = windowless_.ui();
     std::vector<int> empty;
     for (int i = 0; i < game::CellCount; ++i) {
-        if (ui.backColor(game::Picture1(i)) == game::EmptyGrey) {
+        if (ui.backColor(game::boardCell(i)) == game::EmptyGrey) {
             empty.push_back(i);
         }
     }
@@ -157,7 +160,7 @@ std::string BothGames::placeTheAnswersPiece() {
     const int cell =
         empty.at(static_cast<std::size_t>(pick(0, static_cast<int>(empty.size()) - 1)));
     for (int t = 0; t < game::TileCount; ++t) {
-        if (ui.backColor(game::Picture2(t)) == ui.backColor(game::Picture3(cell))) {
+        if (ui.backColor(game::tile(t)) == ui.backColor(game::answerCell(cell))) {
             const std::string chosen = clickTile(t);
             return chosen + ", " + clickCell(cell);
         }
@@ -165,7 +168,7 @@ std::string BothGames::placeTheAnswersPiece() {
     return clickCell(cell);
 }
 
-std::string BothGames::clickButton(ControlId button) {
+std::string BothGames::clickButton(game::ButtonId button) {
     windowless_.clickButton(button);
     window_.click(button);
     return "click " + game::controlName(button);
@@ -178,8 +181,8 @@ std::string BothGames::tick() {
 }
 
 std::string BothGames::type(const std::string& text) {
-    windowless_.type(game::Text1, text);
-    window_.type(game::Text1, window::toQString(text));
+    windowless_.type(game::PuzzleNumberBox, text);
+    window_.type(game::PuzzleNumberBox, window::toQString(text));
     return "type \"" + text + "\" into Text1";
 }
 

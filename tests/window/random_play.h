@@ -2,8 +2,8 @@
 // windowless game and on the real window side by side.
 #pragma once
 
-#include "window_driver.h"
 #include "game/windowless.h"
+#include "window_driver.h"
 
 #include <random>
 #include <string>
@@ -12,7 +12,7 @@
 namespace window::testing {
 
 // Every property of every control, and the window's variables, as text lines.
-std::vector<std::string> readEverything(const game::Operations& ui, const game::Form& form);
+std::vector<std::string> readEverything(const game::Operations& ui, const game::Game& form);
 
 // Both games side by side, driven by the same events. The events are weighted so
 // that games are won and lost between set-ups: each set-up picks a careful or a
@@ -37,7 +37,7 @@ private:
     std::string pressTileAndReleaseElsewhere(int tile);
     std::string clickCell(int cell);
     std::string placeTheAnswersPiece();
-    std::string clickButton(game::ControlId button);
+    std::string clickButton(game::ButtonId button);
     std::string tick();
     std::string type(const std::string& text);
 

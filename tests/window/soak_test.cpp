@@ -1,5 +1,6 @@
 // A million events through the real window: its memory must stay flat.
 #include "game/messages.h"
+#include "game/rules.h"
 #include "random_play.h"
 
 #include <QCoreApplication>

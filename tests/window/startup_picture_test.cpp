@@ -18,9 +18,9 @@ class TheFirstPicture : public ::testing::Test {
 protected:
     // The inner area of a picture box, in the grab's coordinates.
     QRect innerAreaOf(ControlId id) {
-        auto* box = qobject_cast<PictureBox*>(driver.form1().control(id));
+        auto* box = qobject_cast<PictureBox*>(driver.mainWindow().control(id));
         QWidget* inner = box->innerArea();
-        return {inner->mapTo(&driver.form1(), QPoint(0, 0)), inner->size()};
+        return {inner->mapTo(&driver.mainWindow(), QPoint(0, 0)), inner->size()};
     }
 
     std::set<QRgb> coloursIn(const QRect& area) {
@@ -33,10 +33,10 @@ protected:
         return colours;
     }
 
-    QRgb buttonFace() { return driver.form1().palette().color(QPalette::Button).rgb(); }
+    QRgb buttonFace() { return driver.mainWindow().palette().color(QPalette::Button).rgb(); }
 
     WindowDriver driver;
-    QImage grab = driver.form1().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage grab = driver.mainWindow().grab().toImage().convertToFormat(QImage::Format_RGB32);
 };
 
 TEST_F(TheFirstPicture, ShowsTheAnswerCellsOverTheBoardWithLightGreenDiagonalsAndNoPhotograph) {
@@ -45,8 +45,8 @@ TEST_F(TheFirstPicture, ShowsTheAnswerCellsOverTheBoardWithLightGreenDiagonalsAn
         // The answer cell sits at the cell's inner top-left corner and reaches past
         // its inner area, so all of that area but the answer cell's own top and
         // left border shows the answer cell's colour.
-        const QRect boardInner = innerAreaOf(game::Picture1(i));
-        const QRect shown = innerAreaOf(game::Picture3(i)) & boardInner;
+        const QRect boardInner = innerAreaOf(game::boardCell(i));
+        const QRect shown = innerAreaOf(game::answerCell(i)) & boardInner;
         ASSERT_EQ(shown,
                   boardInner.adjusted(PictureBox::BorderWidth, PictureBox::BorderWidth, 0, 0))
             << i;
@@ -56,7 +56,7 @@ TEST_F(TheFirstPicture, ShowsTheAnswerCellsOverTheBoardWithLightGreenDiagonalsAn
 }
 
 TEST_F(TheFirstPicture, ShowsTheEmptySelectionBoxInLightBlue) {
-    EXPECT_EQ(coloursIn(innerAreaOf(game::Picture2(game::SelectionBox))),
+    EXPECT_EQ(coloursIn(innerAreaOf(game::tile(game::SelectionBoxIndex))),
               std::set<QRgb>{qRgb(192, 192, 255)});
 }
 
@@ -68,7 +68,7 @@ TEST_F(TheFirstPicture, ShowsEachTilesPhotographOverItsWholeInnerAreaWithNoTileC
         const QImage photo = QImage(QStringLiteral(":/assets/%1.png").arg(QLatin1String(assets[i])))
                                  .convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(photo.size(), QSize(80, 80)) << assets[i];
-        const QRect inner = innerAreaOf(game::Picture2(i));
+        const QRect inner = innerAreaOf(game::tile(i));
         ASSERT_LE(inner.width(), photo.width());
         int differing = 0;
         for (int y = 0; y < inner.height(); ++y) {
@@ -87,7 +87,7 @@ TEST_F(TheFirstPicture, DrawsTheDecorationPictureFromTheTopLeftOfItsBox) {
         QImage(QStringLiteral(":/assets/decoration.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(decoration.size(), QSize(135, 192));
     EXPECT_FALSE(decoration.hasAlphaChannel());
-    const QRect inner = innerAreaOf(game::Picture4);
+    const QRect inner = innerAreaOf(game::Decoration);
     for (const QPoint p :
          {QPoint(0, 0), QPoint(60, 90), QPoint(inner.width() - 1, inner.height() - 1)}) {
         EXPECT_EQ(grab.pixel(inner.topLeft() + p), decoration.pixel(p));
@@ -95,8 +95,8 @@ TEST_F(TheFirstPicture, DrawsTheDecorationPictureFromTheTopLeftOfItsBox) {
 }
 
 TEST_F(TheFirstPicture, ShowsTheMessageLineAsAnEmptyLightBlueBlock) {
-    QWidget* label3 = driver.form1().control(game::Label3);
-    const QRect area{label3->mapTo(&driver.form1(), QPoint(0, 0)), label3->size()};
+    QWidget* label3 = driver.mainWindow().control(game::MessageLine);
+    const QRect area{label3->mapTo(&driver.mainWindow(), QPoint(0, 0)), label3->size()};
     EXPECT_EQ(coloursIn(area), std::set<QRgb>{qRgb(192, 192, 255)});
 }
 

@@ -15,30 +15,30 @@
 namespace window::testing {
 
 WindowDriver::WindowDriver(const QString& bellPlatform)
-    : form1_(std::make_unique<Form1>(bellPlatform)) {
-    form1_->show();
-    if (!QTest::qWaitForWindowExposed(form1_.get())) {
+    : mainWindow_(std::make_unique<MainWindow>(bellPlatform)) {
+    mainWindow_->show();
+    if (!QTest::qWaitForWindowExposed(mainWindow_.get())) {
         throw std::runtime_error("the window was never shown");
     }
 }
 
 QPoint WindowDriver::centreOf(game::ControlId id) const {
-    QWidget* widget = form1_->control(id);
+    QWidget* widget = mainWindow_->control(id);
     if (widget == nullptr) {
         throw std::out_of_range("no control " + game::controlName(id));
     }
     if (auto* box = qobject_cast<PictureBox*>(widget)) {
         widget = box->innerArea();
     }
-    return widget->mapTo(form1_.get(), widget->rect().center());
+    return widget->mapTo(mainWindow_.get(), widget->rect().center());
 }
 
 void WindowDriver::pressAt(QPoint position, Qt::MouseButton button) {
-    QTest::mousePress(form1_->windowHandle(), button, {}, position);
+    QTest::mousePress(mainWindow_->windowHandle(), button, {}, position);
 }
 
 void WindowDriver::releaseAt(QPoint position, Qt::MouseButton button) {
-    QTest::mouseRelease(form1_->windowHandle(), button, {}, position);
+    QTest::mouseRelease(mainWindow_->windowHandle(), button, {}, position);
 }
 
 void WindowDriver::clickAt(QPoint position) {
@@ -46,8 +46,8 @@ void WindowDriver::clickAt(QPoint position) {
     releaseAt(position);
 }
 
-void WindowDriver::type(game::ControlId textBox, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(form1_->control(textBox));
+void WindowDriver::type(game::TextBoxId textBox, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(mainWindow_->control(textBox));
     if (edit == nullptr) {
         throw std::out_of_range(game::controlName(textBox) + " is no text box");
     }
@@ -62,7 +62,7 @@ void WindowDriver::type(game::ControlId textBox, const QString& text) {
 }
 
 bool WindowDriver::tick() {
-    QTimer* clock = form1_->clock();
+    QTimer* clock = mainWindow_->clock();
     if (!clock->isActive()) {
         return false;
     }

@@ -36,8 +36,8 @@ public:
     // sounds as it would on the platform named.
     explicit WindowDriver(const QString& bellPlatform = QGuiApplication::platformName());
 
-    Form1& form1() { return *form1_; }
-    QtOperations& ui() { return form1_->operations(); }
+    MainWindow& mainWindow() { return *mainWindow_; }
+    QtOperations& ui() { return mainWindow_->operations(); }
 
     // The centre of a control in window coordinates: for a picture box, of its
     // inner area, where the mouse counts.
@@ -49,13 +49,13 @@ public:
     void click(game::ControlId id) { clickAt(centreOf(id)); }
 
     // Replaces what a text box holds, as a Japanese input method commits text.
-    void type(game::ControlId textBox, const QString& text);
+    void type(game::TextBoxId textBox, const QString& text);
 
     // One tick of the clock, as the running timer delivers it; false when it is stopped.
     bool tick();
 
 private:
-    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };
 
 } // namespace window::testing

@@ -1,0 +1,55 @@
+// The table of event bindings.
+#include "game/events.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+// The handlers of single controls take no index.
+template <void (*H)(Game&)> void single(Game& game, int /*index*/) {
+    H(game);
+}
+
+std::vector<EventBinding> buildBindings() {
+    std::vector<EventBinding> bindings{
+        {TheWindow, Event::Load, single<Form1_Load>},
+        {Clock, Event::Tick, single<Timer1_Timer>},
+        {SetButton, Event::Click, single<Command1_Click>},
+        {AnswerButton, Event::Click, single<Command2_Click>},
+        {UpButton, Event::Click, single<Command3_Click>},
+        {DownButton, Event::Click, single<Command4_Click>},
+    };
+    // The tiles and the selection box share their handlers.
+    for (const int index : {0, 1, 2, 3, SelectionBoxIndex}) {
+        bindings.push_back({tileRowBox(index), Event::Press, Picture2_MouseDown});
+        bindings.push_back({tileRowBox(index), Event::Click, Picture2_Click});
+    }
+    for (int cell = 0; cell < CellCount; ++cell) {
+        bindings.push_back({boardCell(cell), Event::Click, Picture1_Click});
+    }
+    return bindings;
+}
+
+} // namespace
+
+std::span<const EventBinding> EventBindings() {
+    static const std::vector<EventBinding> bindings = buildBindings();
+    return bindings;
+}
+
+bool deliver(Game& game, ControlId control, Event event) {
+    const auto bindings = EventBindings();
+    const auto found = std::find_if(bindings.begin(), bindings.end(), [&](const EventBinding& b) {
+        return b.control == control && b.event == event;
+    });
+    if (found == bindings.end()) {
+        return false;
+    }
+    found->handler(game, control.index);
+    return true;
+}
+
+} // namespace game

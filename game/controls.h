@@ -2,6 +2,8 @@
 // by.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,14 +61,12 @@ inline constexpr std::size_t ControlCount = 0
     ;
 
 constexpr Kind kindOf(Control control) {
-    switch (control) {
-#define GAME_CONTROL_KIND(name, kind, role)                                                        \
-    case Control::name:                                                                            \
-        return Kind::kind;
+    constexpr std::array<Kind, ControlCount> kinds{
+#define GAME_CONTROL_KIND(name, kind, role) Kind::kind,
         GAME_CONTROLS(GAME_CONTROL_KIND)
 #undef GAME_CONTROL_KIND
-    }
-    return Kind::Window;
+    };
+    return kinds.at(static_cast<std::size_t>(control));
 }
 
 std::string_view controlName(Control control);

@@ -27,6 +27,11 @@ void requireRange(int value, int first, int last, const char* what) {
     }
 }
 
+// Slot 0 for a single control, 1 + index for a member of an array.
+std::size_t memberSlot(int index) {
+    return index == ControlId::NotAnArray ? 0 : static_cast<std::size_t>(index) + 1;
+}
+
 } // namespace
 
 std::string Effect::describe() const {
@@ -47,7 +52,7 @@ WindowlessOperations::WindowlessOperations() {
             record.picture = image->second;
         }
         auto& slots = slots_.at(static_cast<std::size_t>(row.id.control));
-        const auto at = static_cast<std::size_t>(row.id.index + 1);
+        const std::size_t at = memberSlot(row.id.index);
         if (slots.size() <= at) {
             slots.resize(at + 1, -1);
         }
@@ -58,8 +63,8 @@ WindowlessOperations::WindowlessOperations() {
 
 const WindowlessOperations::Record& WindowlessOperations::record(ControlId id) const {
     const auto& slots = slots_.at(static_cast<std::size_t>(id.control));
-    const auto at = static_cast<std::size_t>(id.index + 1);
-    if (id.index < ControlId::NotAnArray || at >= slots.size() || slots[at] < 0) {
+    const std::size_t at = id.index < ControlId::NotAnArray ? slots.size() : memberSlot(id.index);
+    if (at >= slots.size() || slots[at] < 0) {
         throw std::out_of_range("the window has no control " + controlName(id));
     }
     return records_[static_cast<std::size_t>(slots[at])];

@@ -23,6 +23,36 @@ game::Picture loadAsset(std::string_view name) {
     return std::make_shared<PixmapImage>(toQString(name));
 }
 
+// Hands connectTo the widget's signal that raises this event; nothing where it has none.
+template <typename Connect>
+void connectEvent(const ControlWidget& widget, game::Event event, Connect connectTo) {
+    using game::Event;
+    if (const auto* box = std::get_if<PictureBox*>(&widget)) {
+        if (event == Event::Press) {
+            connectTo(*box, &PictureBox::mouseDown);
+        } else if (event == Event::Click) {
+            connectTo(*box, &PictureBox::clicked);
+        }
+    } else if (const auto* button = std::get_if<QPushButton*>(&widget)) {
+        if (event == Event::Click) {
+            connectTo(*button, &QPushButton::clicked);
+        }
+    } else if (const auto* clock = std::get_if<ClockTimer>(&widget)) {
+        if (event == Event::Tick) {
+            connectTo(clock->timer, &QTimer::timeout);
+        }
+    }
+}
+
+// Tab walks the layout's focus order, which starts on the first board cell.
+void setFocusOrder(const QtOperations& ui) {
+    const auto& order = game::FocusOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(ui.widget(order[i - 1]), ui.widget(order[i]));
+    }
+    ui.widget(order.front())->setFocus();
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QString& platformName) : ui_(platformName), game_(ui_) {
@@ -31,7 +61,7 @@ MainWindow::MainWindow(const QString& platformName) : ui_(platformName), game_(u
         createControl(row);
     }
     bindEvents();
-    setFocusOrder();
+    setFocusOrder(ui_);
     game::deliver(game_, game::TheWindow, game::Event::Load);
 }
 
@@ -102,31 +132,6 @@ void MainWindow::createControl(const game::ControlLayout& row) {
     }
 }
 
-namespace {
-
-// The signal of a widget that raises an event, or none where the widget has no such event.
-template <typename Connect>
-void connectEvent(const ControlWidget& widget, game::Event event, Connect connectTo) {
-    using game::Event;
-    if (const auto* box = std::get_if<PictureBox*>(&widget)) {
-        if (event == Event::Press) {
-            connectTo(*box, &PictureBox::mouseDown);
-        } else if (event == Event::Click) {
-            connectTo(*box, &PictureBox::clicked);
-        }
-    } else if (const auto* button = std::get_if<QPushButton*>(&widget)) {
-        if (event == Event::Click) {
-            connectTo(*button, &QPushButton::clicked);
-        }
-    } else if (const auto* clock = std::get_if<ClockTimer>(&widget)) {
-        if (event == Event::Tick) {
-            connectTo(clock->timer, &QTimer::timeout);
-        }
-    }
-}
-
-} // namespace
-
 // Load runs once the window is built; every other binding is a widget's signal.
 void MainWindow::bindEvents() {
     for (const game::EventBinding& binding : game::EventBindings()) {
@@ -138,14 +143,6 @@ void MainWindow::bindEvents() {
                     [this, binding] { binding.handler(game_, binding.control.index); });
         });
     }
-}
-
-void MainWindow::setFocusOrder() {
-    const auto& order = game::FocusOrder();
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        setTabOrder(control(order[i - 1]), control(order[i]));
-    }
-    control(order.front())->setFocus();
 }
 
 // Until the window manager has put its frame around the window, the frame's

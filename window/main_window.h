@@ -35,7 +35,6 @@ protected:
 private:
     void createControl(const game::ControlLayout& row);
     void bindEvents();
-    void setFocusOrder();
     void fitOuterSize();
 
     QtOperations ui_;

@@ -4,8 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 
 namespace game {
 
@@ -26,17 +25,25 @@ struct Digits {
 
 Digits roundedDigits(double x) {
     // "d.dddddddddddddde+XXX": 15 digits and an exponent, never more than 32 chars.
+    // to_chars, unlike printf, writes '.' whatever the C locale says: the window
+    // toolkit sets the locale from the desktop's language, and German makes it ','.
     std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*e", SignificantDigits - 1, x);
-    const std::string_view written{buffer.data()};
-    const auto e = written.find('e');
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                       std::chars_format::scientific, SignificantDigits - 1);
+    const std::string_view text{buffer.data(), written.ptr};
+    const auto e = text.find('e');
     Digits result;
-    for (const char c : written.substr(0, e)) {
+    for (const char c : text.substr(0, e)) {
         if (c != '.') {
             result.digits += c;
         }
     }
-    result.exponent = std::atoi(written.substr(e + 1).data());
+    // from_chars takes a '-' but no '+'.
+    std::string_view exponent = text.substr(e + 1);
+    if (exponent.front() == '+') {
+        exponent.remove_prefix(1);
+    }
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), result.exponent);
     while (result.digits.size() > 1 && result.digits.back() == '0') {
         result.digits.pop_back();
     }
@@ -132,6 +139,18 @@ bool isPlainDecimal(std::string_view s) {
     return i == s.size() && digits > 0;
 }
 
+// What a plain decimal beyond the range of a double reads as. A whole part
+// other than zero makes it too large: the largest finite double of its sign,
+// so that the stepper's arithmetic on it stays finite. Otherwise it is too small
+// to tell from zero: zero of its sign, the nearest double.
+double outOfRange(std::string_view plainDecimal) {
+    const bool negative = plainDecimal.front() == '-';
+    const std::string_view whole = plainDecimal.substr(0, plainDecimal.find('.'));
+    const bool tooLarge = whole.find_first_of("123456789") != std::string_view::npos;
+    const double magnitude = tooLarge ? std::numeric_limits<double>::max() : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
 } // namespace
 
 std::optional<double> NumberFromText(std::string_view text) {
@@ -156,6 +175,9 @@ std::optional<double> NumberFromText(std::string_view text) {
     double value = 0;
     const auto [end, error] =
         std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range) {
+        return outOfRange(s);
+    }
     if (error != std::errc{} || end != s.data() + s.size()) {
         return std::nullopt;
     }

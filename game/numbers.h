@@ -13,12 +13,15 @@ std::string IntegerText(std::int16_t n);
 
 // Ordinary decimal notation: at most 15 significant digits, no exponent, no
 // trailing zeros, no leading blank and never "-0" ("3", "3.5", "-4", "1.1").
+// The decimal point is '.' whatever the C locale says.
 std::string DecimalText(double x);
 
 // The text read as a number: an optional sign, decimal digits and an optional
 // fraction, with blanks around it ignored. A Japanese input method's full-width
 // digits, signs and full stop count as their ASCII forms, and ideographic spaces
-// as blanks. Anything else, or a number too large for a double, reads as none.
+// as blanks. Anything else reads as none; the decimal point is '.' in every
+// locale. A number too large for a double reads as the largest finite double of
+// its sign, and one too small to tell from zero as zero.
 std::optional<double> NumberFromText(std::string_view text);
 
 } // namespace game

@@ -34,7 +34,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libcanberra-dev fo
 # What the tests take beyond that: GoogleTest, the validators of the desktop entry
 # and the metainfo, and what the package test builds (CPack reads the binary with
 # `file` for shlibdeps), installs and looks for.
-TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb x11-utils)
+TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb x11-utils locales) # locales: sources for the number tests' German locale
 # What the fuzz target takes: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libfuzzer-14-dev)
 # What the benchmarks take beyond building the game: an X server, and an X client

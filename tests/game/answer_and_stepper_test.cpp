@@ -156,6 +156,22 @@ INSTANTIATE_TEST_SUITE_P(WhatAJapaneseInputMethodTypes, TheStepper,
                                          StepCase{"－２", UpButton, "-1"},
                                          StepCase{"２．５", DownButton, "1.5"}));
 
+// Numbers too long for a double: the largest finite double of their sign, or 0.
+const std::string TooLargeForADouble = "1" + std::string(399, '0');
+const std::string MinusTooLargeForADouble = "-" + TooLargeForADouble;
+const std::string LargestDouble = "179769313486232" + std::string(294, '0');
+const std::string MinusLargestDouble = "-" + LargestDouble;
+const std::string TooSmallForADouble = "0." + std::string(399, '0') + "1";
+
+INSTANTIATE_TEST_SUITE_P(
+    NumbersBeyondTheRangeOfADouble, TheStepper,
+    testing::Values(StepCase{TooLargeForADouble.c_str(), Command3, "100"},
+                    StepCase{TooLargeForADouble.c_str(), Command4, LargestDouble.c_str()},
+                    StepCase{MinusTooLargeForADouble.c_str(), Command3, MinusLargestDouble.c_str()},
+                    StepCase{MinusTooLargeForADouble.c_str(), Command4, "1"},
+                    StepCase{TooSmallForADouble.c_str(), Command3, "1"},
+                    StepCase{TooSmallForADouble.c_str(), Command4, "1"}));
+
 INSTANTIATE_TEST_SUITE_P(
     TextsThatAreNoNumber, TheStepper,
     testing::Values(StepCase{"", UpButton, "1"}, StepCase{"", DownButton, "1"},

@@ -165,12 +165,12 @@ const std::string TooSmallForADouble = "0." + std::string(399, '0') + "1";
 
 INSTANTIATE_TEST_SUITE_P(
     NumbersBeyondTheRangeOfADouble, TheStepper,
-    testing::Values(StepCase{TooLargeForADouble.c_str(), Command3, "100"},
-                    StepCase{TooLargeForADouble.c_str(), Command4, LargestDouble.c_str()},
-                    StepCase{MinusTooLargeForADouble.c_str(), Command3, MinusLargestDouble.c_str()},
-                    StepCase{MinusTooLargeForADouble.c_str(), Command4, "1"},
-                    StepCase{TooSmallForADouble.c_str(), Command3, "1"},
-                    StepCase{TooSmallForADouble.c_str(), Command4, "1"}));
+    testing::Values(StepCase{TooLargeForADouble.c_str(), UpButton, "100"},
+                    StepCase{TooLargeForADouble.c_str(), DownButton, LargestDouble.c_str()},
+                    StepCase{MinusTooLargeForADouble.c_str(), UpButton, MinusLargestDouble.c_str()},
+                    StepCase{MinusTooLargeForADouble.c_str(), DownButton, "1"},
+                    StepCase{TooSmallForADouble.c_str(), UpButton, "1"},
+                    StepCase{TooSmallForADouble.c_str(), DownButton, "1"}));
 
 INSTANTIATE_TEST_SUITE_P(
     TextsThatAreNoNumber, TheStepper,

@@ -5,6 +5,6 @@ cd "$(dirname "$0")"
 source scripts/setup-debian.sh
 
 require_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build build/release --target yorubena
+cmake --preset release
+cmake --build --preset release --target yorubena
 exec build/release/window/yorubena

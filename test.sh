@@ -5,6 +5,5 @@ cd "$(dirname "$0")"
 source scripts/setup-debian.sh
 
 require_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYORUBENA_WERROR=ON
-cmake --build build/test
-ctest --test-dir build/test --output-on-failure --timeout 600 -j "$(nproc)"
+# The test workflow configures build/test, builds it and runs the suite, as many tests at once as there are cores.
+CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)} cmake --workflow --preset test

@@ -3,13 +3,7 @@
 
 source scripts/setup-debian.sh
 
-# What the benchmarks take beyond building the game: an X server, and an X client
-# library with the DAMAGE extension for the start-up probe.
-if ! declare -p BENCH_PACKAGES >/dev/null 2>&1; then
-    BENCH_PACKAGES=(xvfb pkg-config libxcb1-dev libxcb-damage0-dev)
-fi
-
-# Where the benchmarks are built; BENCH_BUILD_DIR moves it.
+# Where the benchmarks are built: the bench preset's folder, unless BENCH_BUILD_DIR moves it.
 BENCH_BUILD=${BENCH_BUILD_DIR:-build/bench}
 
 bench_build() {
@@ -17,7 +11,7 @@ bench_build() {
     echo "Building $* (Release, in $BENCH_BUILD)..."
     local log
     log=$(mktemp)
-    if ! { cmake -S . -B "$BENCH_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
+    if ! { cmake --preset bench -B "$BENCH_BUILD" &&
         cmake --build "$BENCH_BUILD" --target "$@"; } >"$log" 2>&1; then
         cat "$log"
         rm -f "$log"

@@ -4,11 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
+source scripts/xvfb.sh
 
 bench_build yorubena bench-reference bench-startup
 
 # A black screen of its own, large enough for the whole window at its place.
-source scripts/xvfb.sh
+trap stop_xvfb EXIT
 start_xvfb 1280x1024
 
 "$BENCH_BUILD/bench/bench-startup" "$BENCH_BUILD/window/yorubena" \

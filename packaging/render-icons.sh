@@ -3,17 +3,16 @@
 #
 # Usage: render-icons.sh
 #   Reads icons/hicolor/scalable/apps/<app-id>.svg and writes
-#   icons/hicolor/<N>x<N>/apps/<app-id>.png for every size below, as 8-bit RGBA
+#   icons/hicolor/<N>x<N>/apps/<app-id>.png for every size in icon_set.sh, as 8-bit RGBA
 #   so that the rounded corners stay transparent. The PNGs are committed: building
 #   and installing the game needs no renderer, only remaking the icon does.
 # Needs rsvg-convert (Debian package librsvg2-bin).
 set -euo pipefail
 
 app_id=io.github.yorubena.Yorubena
-# The sizes desktops look up in the hicolor theme, from menus and panels to launchers.
-sizes=(16 22 24 32 48 64 128 256)
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/icon_set.sh"
 icons="$here/icons/hicolor"
 source_svg="$icons/scalable/apps/$app_id.svg"
 
@@ -26,14 +25,7 @@ if [[ ! -f "$source_svg" ]]; then
     exit 1
 fi
 
-# Reads a PNG's width, height, bit depth and colour type from its IHDR chunk.
-png_header() {
-    od -An -v -t u1 -j 16 -N 10 "$1" | tr -s ' \n' ' ' | awk '{
-        printf "%d %d %d %d\n", (($1 * 256 + $2) * 256 + $3) * 256 + $4,
-            (($5 * 256 + $6) * 256 + $7) * 256 + $8, $9, $10 }'
-}
-
-for size in "${sizes[@]}"; do
+for size in "${ICON_SIZES[@]}"; do
     dir="$icons/${size}x${size}/apps"
     out="$dir/$app_id.png"
     mkdir -p "$dir"

@@ -5,12 +5,13 @@ cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
 require_packages "${BUILD_PACKAGES[@]}" clang-format clang-tidy git
+# clang-tidy reads the compile commands of the test build, the one that builds every source.
 build=build/test
 if [ ! -f "$build/compile_commands.json" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --preset test
 fi
 # The window's sources include the moc output, so it must exist before clang-tidy reads them.
-cmake --build "$build" --target window_autogen
+cmake --build --preset test --target window_autogen
 
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 report=$(mktemp)

@@ -3,19 +3,24 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
+source scripts/xvfb.sh
 
 require_packages "${BUILD_PACKAGES[@]}" xvfb
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build build/release --target yorubena grab-screen
+cmake --preset release
+cmake --build --preset release --target yorubena
+# The grabber is a project of its own beside this script, built apart from the game.
+grabber=build/grab-screen
+cmake -S scripts/grab_screen -B "$grabber" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$grabber"
 
 out=${1:-docs/screenshot.png}
 mkdir -p "$(dirname "$out")"
-source scripts/xvfb.sh
+game=""
+trap '[ -z "$game" ] || kill "$game" 2>/dev/null || true; stop_xvfb' EXIT
 start_xvfb 1024x800
 
 build/release/window/yorubena &
 game=$!
-trap 'kill "$game" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 # The window sits at (130, 122) and measures 681 x 669 with no window manager.
-build/release/tools/grab-screen "$out" 1500 130 122 681 669
+"$grabber/grab-screen" "$out" 1500 130 122 681 669
 echo "Saved $out"

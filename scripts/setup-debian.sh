@@ -1,5 +1,6 @@
 # Installs the Debian packages the game needs, only those missing, without questions.
-# Sourced by play.sh and test.sh: `require_packages pkg...`.
+# Sourced by play.sh, test.sh, the scripts beside this one and bench/common.sh:
+# `require_packages pkg...`, with the lists below; they are written here and nowhere else.
 
 require_packages() {
     local missing=()

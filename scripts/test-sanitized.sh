@@ -6,12 +6,6 @@ cd "$(dirname "$0")/.."
 source scripts/setup-debian.sh
 
 require_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-cmake -S . -B build/sanitized -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYORUBENA_SANITIZE=ON
-cmake --build build/sanitized
-# Every report aborts the test that made it; leaks are reported at exit.
-export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The soak's million events run in the plain build, where the Debian package is also
-# built and installed once; sanitized they would take an hour and package the same again.
-ctest --test-dir build/sanitized --output-on-failure --timeout 900 -j "$(nproc)" \
-    --label-exclude 'soak|package'
+# The sanitize preset holds the sanitizers' options, which make every report fail its
+# test, and leaves out the soak and the Debian package, which the plain build runs.
+CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)} cmake --workflow --preset sanitize

@@ -1,21 +1,37 @@
-# Starts a private virtual X screen for the scripts that need one; sourced.
-# `start_xvfb WIDTHxHEIGHT` sets DISPLAY to it and stops it when the script exits.
+# Starts and stops a private virtual X screen for the scripts and tests that need one; sourced.
+# `start_xvfb WIDTHxHEIGHT` starts Xvfb and exports DISPLAY naming it; `stop_xvfb` stops it
+# and waits until it is gone, and does nothing when none is running. start_xvfb sets no
+# trap, since a script has only one EXIT trap and it belongs to the script: the caller
+# stops the server from its own, e.g. `trap stop_xvfb EXIT` or `cleanup() { ...; stop_xvfb; }`.
+
+XVFB_PID=""
 
 start_xvfb() {
-    local displayfile
+    local displayfile log
     displayfile=$(mktemp)
-    Xvfb -displayfd 4 -screen 0 "$1x24" -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 &
+    log=$(mktemp)
+    Xvfb -displayfd 4 -screen 0 "$1x24" -nolisten tcp 4>"$displayfile" >"$log" 2>&1 &
     XVFB_PID=$!
-    trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
     for _ in $(seq 100); do
         [ -s "$displayfile" ] && break
+        kill -0 "$XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done
     if [ ! -s "$displayfile" ]; then
-        rm -f "$displayfile"
+        stop_xvfb
+        cat "$log" >&2
+        rm -f "$displayfile" "$log"
         echo "Xvfb did not start" >&2
         return 1
     fi
-    export DISPLAY=":$(cat "$displayfile")"
-    rm -f "$displayfile"
+    DISPLAY=":$(cat "$displayfile")"
+    export DISPLAY
+    rm -f "$displayfile" "$log"
+}
+
+stop_xvfb() {
+    [ -n "$XVFB_PID" ] || return 0
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
 }

@@ -2,8 +2,8 @@
 # Sourced by the packaging tests: `check_installed_tree ROOT APP_ID PROGRAM VERSION`
 # prints one line per problem found under ROOT/usr and returns non-zero if there was any.
 
-# The sizes a hicolor icon set must hold, from menus and panels to launchers.
-REQUIRED_ICON_SIZES=(16 22 24 32 48 64 128 256)
+# The icon set's sizes, ICON_SIZES, and the PNG readers is_png and png_header.
+source "$(dirname "${BASH_SOURCE[0]}")/../../packaging/icon_set.sh"
 
 # Every command the checks run, with the Debian package that brings it.
 require_check_tools() {
@@ -31,18 +31,6 @@ install_into() {
     rm -f "$log"
 }
 
-# Prints a PNG's width, height, bit depth and colour type, read from its IHDR chunk.
-png_header() {
-    od -An -v -t u1 -j 16 -N 10 "$1" | tr -s ' \n' ' ' | awk '{
-        printf "%d %d %d %d\n", (($1 * 256 + $2) * 256 + $3) * 256 + $4,
-            (($5 * 256 + $6) * 256 + $7) * 256 + $8, $9, $10 }'
-}
-
-# True if the file starts with the PNG signature and an IHDR chunk.
-is_png() {
-    [ "$(od -An -v -t x1 -N 16 "$1" | tr -d ' \n')" = "89504e470d0a1a0a0000000d49484452" ]
-}
-
 # The value of KEY in the [Desktop Entry] group of a desktop file (locale keys as "Name[ja]").
 desktop_value() {
     awk -v key="$2" '
@@ -54,6 +42,20 @@ desktop_value() {
 # The text of the first element of the metainfo that matches an opening tag (with its attributes).
 metainfo_text() {
     sed -n "s|^ *$2\([^<]*\)</.*|\1|p" "$1" | head -n 1
+}
+
+# How both install tests begin: `install_checked_tree DESTDIR CMAKE BUILD_DIR APP_ID PROGRAM VERSION`
+# sets app_id, program and version from the test's arguments, installs the build into DESTDIR
+# and checks it, listing what it holds and returning non-zero if the checks find any problem.
+install_checked_tree() {
+    app_id=$4 program=$5 version=$6
+    require_check_tools
+    install_into "$2" "$3" "$1"
+    if ! check_installed_tree "$1" "$app_id" "$program" "$version"; then
+        echo "FAIL: the build's own installed tree does not pass the checks; it held:" >&2
+        (cd "$1" && find . -type f | sort) >&2
+        return 1
+    fi
 }
 
 # Reports one problem and counts it in the caller's `failures`.
@@ -128,7 +130,7 @@ check_installed_tree() {
 
     # The icon set: every size, each a PNG of its nominal size with an alpha channel, and the SVG.
     local size png width height depth colour
-    for size in "${REQUIRED_ICON_SIZES[@]}"; do
+    for size in "${ICON_SIZES[@]}"; do
         png="$icons/${size}x${size}/apps/$app_id.png"
         if [ ! -f "$png" ]; then
             problem "no ${size}x${size} icon"
@@ -157,7 +159,7 @@ check_installed_tree() {
         echo "usr/share/applications/$app_id.desktop"
         echo "usr/share/metainfo/$app_id.metainfo.xml"
         echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-        for size in "${REQUIRED_ICON_SIZES[@]}"; do
+        for size in "${ICON_SIZES[@]}"; do
             echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
         done
     )

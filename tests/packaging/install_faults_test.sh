@@ -3,19 +3,12 @@
 #
 # Usage: install_faults_test.sh CMAKE BUILD_DIR APP_ID PROGRAM VERSION
 set -euo pipefail
-cmake=$1 build=$2 app_id=$3 program=$4 version=$5
 source "$(dirname "${BASH_SOURCE[0]}")/install_checks.sh"
-require_check_tools
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-install_into "$cmake" "$build" "$work/good"
 # Each fault below must be the only one, so the untouched tree has to pass first.
-if ! check_installed_tree "$work/good" "$app_id" "$program" "$version"; then
-    echo "FAIL: the untouched tree does not pass, so the faults below would prove nothing" >&2
-    exit 1
-fi
+install_checked_tree "$work/good" "$@"
 
 usr=usr
 desktop="$usr/share/applications/$app_id.desktop"

@@ -9,6 +9,7 @@ set -euo pipefail
 cpack=$1 build=$2 app_id=$3 program=$4 version=$5
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/install_checks.sh"
+source "$here/../../scripts/xvfb.sh"
 
 package=yorubena
 # The window's caption; the gap between its two parts is an ideographic space (U+3000).
@@ -54,7 +55,6 @@ work=$(mktemp -d)
 # apt reads a local .deb as its unprivileged user, which must be able to enter the directory.
 chmod 755 "$work"
 game=""
-xvfb=""
 installed=0
 before="$work/before"
 
@@ -76,7 +76,7 @@ stop() {
 }
 cleanup() {
     [ -z "$game" ] || stop "$game"
-    [ -z "$xvfb" ] || stop "$xvfb"
+    stop_xvfb
     if [ "$installed" = 1 ]; then
         echo "Removing $package after the failure."
         remove_package || cat "$work/remove.log"
@@ -163,15 +163,8 @@ sleep 2
 stop_game "offscreen"
 
 step "Starting /usr/bin/$program on a virtual X screen."
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-display=":$(cat "$work/display")"
+start_xvfb 1024x800 || fail "Xvfb did not start"
+display=$DISPLAY
 start_game DISPLAY="$display" QT_QPA_PLATFORM=xcb
 window=""
 for _ in $(seq 100); do
@@ -192,8 +185,7 @@ DISPLAY=$display xwininfo -id "$window" | grep -q 'Map State: IsViewable' ||
 echo "The window \"$title\" is shown ($window)."
 sleep 1
 stop_game "on X11"
-stop "$xvfb"
-xvfb=""
+stop_xvfb
 
 step "Removing the package with apt-get."
 if ! remove_package; then

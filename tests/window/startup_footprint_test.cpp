@@ -1,18 +1,23 @@
-// What start-up loads: one installed family per font, no image-format plugin, no sound library.
+// What start-up spares: fonts of one installed family, no image-format plugin, no sound library
+// before the first bell, and a label's caption laid out only when it is drawn.
+#include "window/label.h"
 #include "window/style.h"
 #include "window_driver.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace window::testing {
@@ -139,6 +144,73 @@ TEST(TheSoundThemeBell, OpensLibcanberraAtTheFirstMissAndNotBefore) {
         FAIL() << "libcanberra is installed, but the miss did not open it";
     }
 }
+
+// What a label shows: its caption, its font's size and its place in pixels.
+struct LabelState {
+    const char* caption;
+    double points;
+    QRect geometry;
+};
+
+struct LabelCase {
+    const char* name;
+    LabelState before;
+    LabelState after; // differs from before in one thing only
+    friend std::ostream& operator<<(std::ostream& out, const LabelCase& c) { return out << c.name; }
+};
+
+// Twenty full-width characters: two lines in 240 pixels at 11.25 points, which
+// a label 40 pixels high holds; at 18 points or in 100 pixels they take more
+// lines than that, so the label shows one line instead.
+constexpr const char* LongCaption = "４Ｘ４のワクの縦・横・対角線の４個のワクに";
+
+std::unique_ptr<Label> labelIn(QWidget& parent, const LabelState& state) {
+    game::ControlLayout row;
+    row.id = {game::Control::Label3};
+    row.kind = game::Kind::Label;
+    row.text = state.caption;
+    row.font = {state.points};
+    auto label = std::make_unique<Label>(row, &parent);
+    label->setGeometry(state.geometry);
+    label->show();
+    return label;
+}
+
+class ALabelAlreadyDrawn : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(ALabelAlreadyDrawn, IsDrawnAsANewLabelAfterItsCaptionFontOrSizeChanged) {
+    const LabelCase& c = GetParam();
+    // Shown, as a hidden widget is sent its size again at every grab.
+    QWidget parent;
+    parent.resize(300, 100);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    const std::unique_ptr<Label> changed = labelIn(parent, c.before);
+    (void)changed->grab(); // laid out for the first paint
+    if (std::string_view(c.before.caption) != c.after.caption) {
+        changed->setCaption(QString::fromUtf8(c.after.caption));
+    }
+    if (c.before.points != c.after.points) {
+        changed->setFont(layoutFont({c.after.points}));
+    }
+    if (c.before.geometry != c.after.geometry) {
+        changed->setGeometry(c.after.geometry);
+    }
+    const std::unique_ptr<Label> fresh = labelIn(parent, c.after);
+    EXPECT_EQ(changed->grab().toImage(), fresh->grab().toImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ALabelAlreadyDrawn,
+                         ::testing::Values(LabelCase{"Caption",
+                                                     {"", 11.25, {0, 0, 240, 40}},
+                                                     {LongCaption, 11.25, {0, 0, 240, 40}}},
+                                           LabelCase{"Font",
+                                                     {LongCaption, 11.25, {0, 0, 240, 40}},
+                                                     {LongCaption, 18, {0, 0, 240, 40}}},
+                                           LabelCase{"Size",
+                                                     {LongCaption, 11.25, {0, 0, 240, 40}},
+                                                     {LongCaption, 11.25, {0, 0, 100, 40}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace window::testing

@@ -1,4 +1,4 @@
-// The start-up benchmark's yardstick: a bare Qt window with the game's count of child widgets.
+// The start-up benchmark's bare window, for context: as many plain child widgets as controls.
 #include "game/layout.h"
 #include "window/conversions.h"
 #include "window/style.h"

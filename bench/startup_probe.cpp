@@ -1,4 +1,4 @@
-// Start-up benchmark: game and reference launched by turns, timed until mapped and painted.
+// Start-up benchmark: the game and two yardsticks launched by turns, timed until mapped and drawn.
 #include "pixels.h"
 #include "stats.h"
 
@@ -321,14 +321,25 @@ Run measure(const XServer& x, const std::string& program,
     return run;
 }
 
-struct Column {
-    std::vector<double> game;
-    std::vector<double> reference;
+// The programs timed, in the order of the table's columns.
+enum Program : std::size_t { Game, FairFloor, BareWindow, ProgramCount };
+constexpr std::array<const char*, ProgramCount> ProgramNames{"game", "fair floor", "bare window"};
+
+struct Series {
+    std::vector<double> mappedMs;
+    std::vector<double> paintedMs;
+    std::vector<double> peakMiB;
 };
 
-void printRow(const char* what, const Column& column, const char* comparison, const char* target) {
-    std::printf("  %-18s %9.1f %11.1f   %-26s %s\n", what, bench::median(column.game),
-                bench::median(column.reference), comparison, target);
+// The median of per-round figures, and their middle half: the 25th to the 75th percentile.
+struct Summary {
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+Summary summarised(std::span<const double> values) {
+    return {bench::median(values), bench::percentile(values, 25), bench::percentile(values, 75)};
 }
 
 std::string formatted(const char* format, double value) {
@@ -337,83 +348,137 @@ std::string formatted(const char* format, double value) {
     return buffer.data();
 }
 
-int benchmark(const std::string& game, const std::string& reference, int pairs, int warmUps,
+// One figure of the game against a yardstick: median, middle half and, where it
+// has one, the target with whether the median meets it.
+void printComparison(const char* what, const Summary& summary, const char* format, const char* unit,
+                     std::optional<double> atMost) {
+    const std::string median = formatted(format, summary.median) + unit;
+    const std::string spread =
+        formatted(format, summary.low) + " to " + formatted(format, summary.high) + unit;
+    std::string target;
+    if (atMost) {
+        target = formatted(format, *atMost) + unit +
+                 " at most: " + (summary.median <= *atMost ? "met" : "NOT met");
+    }
+    std::printf("  %-16s %-11s %-24s %s\n", what, median.c_str(), spread.c_str(), target.c_str());
+}
+
+struct Targets {
+    std::optional<double> painted;
+    std::optional<double> mapped;
+    std::optional<double> peakExtra;
+};
+
+void printComparisons(const Series& game, const Series& yardstick, const Targets& targets) {
+    std::printf("  %-16s %-11s %-24s %s\n", "", "median", "middle half",
+                targets.painted ? "target" : "");
+    printComparison("drawn", summarised(bench::ratios(game.paintedMs, yardstick.paintedMs)),
+                    "x%.3f", "", targets.painted);
+    printComparison("mapped", summarised(bench::ratios(game.mappedMs, yardstick.mappedMs)), "x%.3f",
+                    "", targets.mapped);
+    printComparison("peak RSS", summarised(bench::differences(game.peakMiB, yardstick.peakMiB)),
+                    "%+.2f", " MiB", targets.peakExtra);
+}
+
+int benchmark(const std::array<std::string, ProgramCount>& programs, int rounds, int warmUps,
               bool verbose) {
     const XServer x;
-    std::printf("Start-up until the window is mapped and painted, under Xvfb\n");
-    std::printf("%d pairs (game, then reference) after %d warm-up pairs; medians\n\n", pairs,
-                warmUps);
+    std::printf("Start-up until the window is mapped and drawn, under Xvfb\n");
+    std::printf("%d rounds of the game, the fair floor and the bare window, each round in\n"
+                "another order, after %d warm-up rounds\n\n",
+                rounds, warmUps);
     std::fflush(stdout);
     const std::array<bench::Rect, 1> whole{bench::Rect{0, 0, x.width(), x.height()}};
     const std::vector<std::uint32_t> screen = x.grab(x.root(), whole);
+    // The rounds take the six orders of the programs in turn, so that each runs
+    // first, second and third, and after each of the others, equally often: none
+    // always finds the caches as the same one left them.
+    std::array<std::size_t, ProgramCount> order{Game, FairFloor, BareWindow};
+    auto round = [&](auto&& record) {
+        for (const std::size_t program : order) {
+            record(program, measure(x, programs.at(program), screen));
+        }
+        std::next_permutation(order.begin(), order.end()); // after the last, the first again
+    };
     for (int i = 0; i < warmUps; ++i) {
-        measure(x, game, screen);
-        measure(x, reference, screen);
+        round([](std::size_t, const Run&) {});
     }
-    Column mapped;
-    Column painted;
-    Column peak;
-    for (int i = 0; i < pairs; ++i) {
-        const Run a = measure(x, game, screen);
-        const Run b = measure(x, reference, screen);
-        mapped.game.push_back(a.mappedMs);
-        mapped.reference.push_back(b.mappedMs);
-        painted.game.push_back(a.paintedMs);
-        painted.reference.push_back(b.paintedMs);
-        peak.game.push_back(a.peakMiB);
-        peak.reference.push_back(b.peakMiB);
+    std::array<Series, ProgramCount> series;
+    for (int i = 0; i < rounds; ++i) {
+        std::array<Run, ProgramCount> runs{};
+        round([&](std::size_t program, const Run& run) { runs.at(program) = run; });
+        for (std::size_t program = 0; program < ProgramCount; ++program) {
+            series.at(program).mappedMs.push_back(runs.at(program).mappedMs);
+            series.at(program).paintedMs.push_back(runs.at(program).paintedMs);
+            series.at(program).peakMiB.push_back(runs.at(program).peakMiB);
+        }
         if (verbose) {
-            std::printf("pair %2d: game %6.1f ms %6.1f MiB, reference %6.1f ms %6.1f MiB\n", i + 1,
-                        a.paintedMs, a.peakMiB, b.paintedMs, b.peakMiB);
+            std::printf("round %2d:", i + 1);
+            for (std::size_t program = 0; program < ProgramCount; ++program) {
+                std::printf("  %s %5.1f/%5.1f ms %5.1f MiB", ProgramNames.at(program),
+                            runs.at(program).mappedMs, runs.at(program).paintedMs,
+                            runs.at(program).peakMiB);
+            }
+            std::printf("\n");
         }
     }
     if (verbose) {
         std::printf("\n");
     }
 
-    const double timeRatio = bench::median(bench::ratios(painted.game, painted.reference));
-    const double memoryRatio = bench::median(bench::ratios(peak.game, peak.reference));
-    const double memoryExtra = bench::median(bench::differences(peak.game, peak.reference));
-    constexpr double TimeTarget = 1.10;
-    constexpr double MemoryTarget = 5.0;
+    std::printf("  %-16s", "");
+    for (const char* name : ProgramNames) {
+        std::printf(" %12s", name);
+    }
+    std::printf("\n");
+    auto printMedians = [&](const char* what, std::vector<double> Series::*figure) {
+        std::printf("  %-16s", what);
+        for (const Series& program : series) {
+            std::printf(" %12.1f", bench::median(program.*figure));
+        }
+        std::printf("\n");
+    };
+    printMedians("mapped (ms)", &Series::mappedMs);
+    printMedians("drawn (ms)", &Series::paintedMs);
+    printMedians("peak RSS (MiB)", &Series::peakMiB);
 
-    std::printf("  %-18s %9s %11s   %-26s %s\n", "", "game", "reference", "game vs reference",
-                "target");
-    printRow(
-        "mapped (ms)", mapped,
-        formatted("x%.3f", bench::median(bench::ratios(mapped.game, mapped.reference))).c_str(),
-        "");
-    const std::string timeTarget =
-        formatted("x%.2f at most: ", TimeTarget) + (timeRatio <= TimeTarget ? "met" : "NOT met");
-    printRow("painted (ms)", painted, formatted("x%.3f", timeRatio).c_str(), timeTarget.c_str());
-    const std::string memoryTarget = formatted("+%.0f MiB at most: ", MemoryTarget) +
-                                     (memoryExtra <= MemoryTarget ? "met" : "NOT met");
-    printRow("peak RSS (MiB)", peak,
-             (formatted("x%.3f, ", memoryRatio) + formatted("%+.1f MiB", memoryExtra)).c_str(),
-             memoryTarget.c_str());
-    std::printf("\nRatios and the memory difference are medians over the pairs.\n");
+    std::printf("\nThe game against the fair floor: the same controls of stock widgets\n");
+    constexpr double PaintedTarget = 0.93;
+    constexpr double MappedTarget = 1.00;
+    constexpr double PeakExtraTarget = 0.5;
+    printComparisons(series[Game], series[FairFloor],
+                     {PaintedTarget, MappedTarget, PeakExtraTarget});
+    std::printf("\nThe game against the bare window: plain widgets that draw nothing (context)\n");
+    printComparisons(series[Game], series[BareWindow], {});
+    std::printf("\nFigures against a yardstick are taken round by round, the ratio of the\n"
+                "times and the difference of the peaks; the median is held to the target,\n"
+                "and the middle half spans the 25th to the 75th percentile.\n");
     return EXIT_SUCCESS;
 }
 
 } // namespace
 
-// bench-startup GAME REFERENCE [PAIRS [WARM_UP_PAIRS]] [-v]
+// bench-startup GAME FAIR_FLOOR BARE_WINDOW [ROUNDS [WARM_UP_ROUNDS]] [-v]
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool verbose = std::erase(args, std::string{"-v"}) > 0;
-    if (args.size() < 2 || args.size() > 4) {
-        std::fputs("usage: bench-startup GAME REFERENCE [PAIRS [WARM_UP_PAIRS]] [-v]\n", stderr);
+    if (args.size() < ProgramCount || args.size() > ProgramCount + 2) {
+        std::fputs("usage: bench-startup GAME FAIR_FLOOR BARE_WINDOW [ROUNDS [WARM_UP_ROUNDS]] "
+                   "[-v]\n",
+                   stderr);
         return 2;
     }
-    constexpr int DefaultPairs = 15;
+    // A multiple of the six orders, so that each is taken equally often.
+    constexpr int DefaultRounds = 30;
     constexpr int DefaultWarmUps = 2;
     try {
-        const int pairs = args.size() > 2 ? std::stoi(args[2]) : DefaultPairs;
-        const int warmUps = args.size() > 3 ? std::stoi(args[3]) : DefaultWarmUps;
-        if (pairs < 1 || warmUps < 0) {
-            throw std::invalid_argument("at least one pair, and no negative warm-up");
+        const std::array<std::string, ProgramCount> programs{args[0], args[1], args[2]};
+        const int rounds = args.size() > 3 ? std::stoi(args[3]) : DefaultRounds;
+        const int warmUps = args.size() > 4 ? std::stoi(args[4]) : DefaultWarmUps;
+        if (rounds < 1 || warmUps < 0) {
+            throw std::invalid_argument("at least one round, and no negative warm-up");
         }
-        return benchmark(args[0], args[1], pairs, warmUps, verbose);
+        return benchmark(programs, rounds, warmUps, verbose);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench-startup: %s\n", error.what());
         return EXIT_FAILURE;

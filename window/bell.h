@@ -23,7 +23,8 @@ public:
     Bell& operator=(Bell&&) = delete;
     ~Bell();
 
-    // Returns at once; a machine without sound just stays silent.
+    // Returns at once; a machine without sound just stays silent. Where the
+    // sound theme's library is not installed, the platform bell rings instead.
     void ring();
 
     [[nodiscard]] BellPath path() const { return path_; }

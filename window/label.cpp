@@ -28,13 +28,12 @@ Label::Label(const game::ControlLayout& layout, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setFont(layoutFont(layout.font));
     setAccessibleName(caption_);
-    layOut();
 }
 
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
     setAccessibleName(caption_);
-    layOut();
+    layoutDirty_ = true;
     update();
 }
 
@@ -42,8 +41,12 @@ void Label::setCaption(const QString& caption) {
 // fit in the label's height: a one-line label whose caption runs a little too
 // wide then shows it on its one line, clipped at the right, rather than a
 // second line cut off half-way.
-// Worked out when the caption, the size or the font changes, not at every paint.
+// Worked out at the first paint after the caption, the size or the font changed,
+// not at every paint, and not at each of those changes: before the window is
+// first shown a label gets its size and font after its caption, and its size
+// once more when it is shown.
 void Label::layOut() {
+    layoutDirty_ = false;
     shown_ = displayedCaption(caption_);
     lineBreaking_ = Qt::TextWordWrap;
     if (!shown_.contains(QLatin1Char('\n'))) {
@@ -53,17 +56,20 @@ void Label::layOut() {
 }
 
 void Label::resizeEvent(QResizeEvent* /*event*/) {
-    layOut();
+    layoutDirty_ = true;
 }
 
 void Label::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        layOut();
+        layoutDirty_ = true;
     }
 }
 
 void Label::paintEvent(QPaintEvent* /*event*/) {
+    if (layoutDirty_) {
+        layOut();
+    }
     QPainter painter(this);
     painter.fillRect(rect(), back_);
     painter.setPen(fore_);

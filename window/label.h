@@ -38,9 +38,10 @@ private:
     void layOut();
 
     QString caption_;
-    // The caption as drawn, and whether it wraps.
+    // The caption as drawn, and whether it wraps; out of date while layoutDirty_.
     QString shown_;
     int lineBreaking_ = Qt::TextWordWrap;
+    bool layoutDirty_ = true;
     QColor back_;
     QColor fore_;
     Qt::Alignment alignment_;

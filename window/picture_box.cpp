@@ -4,6 +4,7 @@
 #include "window/accessibility.h"
 #include "window/conversions.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -14,11 +15,16 @@ namespace window {
 
 namespace {
 
-// The pictures are part of the program: one missing is a broken build.
+// The pictures are part of the program: one missing is a broken build. They are
+// all PNGs, read as such: guessing the format would open every image-format
+// plugin installed, each to look at the file's first bytes.
 QPixmap embeddedPicture(const QString& fileName, qreal devicePixelRatio) {
-    QPixmap pixmap(QStringLiteral(":/assets/") + fileName);
+    QImageReader reader(QStringLiteral(":/assets/") + fileName, "png");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap pixmap = QPixmap::fromImageReader(&reader);
     if (pixmap.isNull()) {
-        qFatal("the embedded picture %s is missing", qPrintable(fileName));
+        qFatal("the embedded picture %s cannot be read: %s", qPrintable(fileName),
+               qPrintable(reader.errorString()));
     }
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;

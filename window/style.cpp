@@ -4,7 +4,10 @@
 #include "window/conversions.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStyleFactory>
+
+#include <algorithm>
 
 namespace window {
 
@@ -12,6 +15,12 @@ namespace {
 
 // The size of the window's own font, taken by controls whose font is "default".
 constexpr double WindowFontPoints = 9;
+
+// The families every font of the window asks for, worked out at the first font.
+const QStringList& windowFamilies() {
+    static const QStringList families = familiesToAsk(fontFamilies(), QFontDatabase::families());
+    return families;
+}
 
 } // namespace
 
@@ -21,9 +30,19 @@ QStringList fontFamilies() {
             QStringLiteral("TakaoPGothic")};
 }
 
+QStringList familiesToAsk(const QStringList& wished, const QStringList& installed) {
+    const auto found = std::find_if(wished.begin(), wished.end(), [&](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    });
+    if (found == wished.end()) {
+        return wished;
+    }
+    return {*found};
+}
+
 QFont layoutFont(const game::Font& font) {
     QFont qfont;
-    qfont.setFamilies(fontFamilies());
+    qfont.setFamilies(windowFamilies());
     qfont.setPointSizeF(font.points > 0 ? font.points : WindowFontPoints);
     qfont.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     qfont.setItalic(font.italic);

@@ -13,7 +13,15 @@ namespace window {
 // with fixed-width kana.
 QStringList fontFamilies();
 
-// A font of the layout; points 0 is the window's own font.
+// What a font of the window asks for, given the families installed: the first of
+// the wished families that is installed, alone (case does not matter, as in Qt's
+// own matching). A font that names a missing family first makes Qt ask the
+// system for substitutes at every size and weight, a cost paid at start-up for
+// nothing. With none of them installed, all of them, for the system to substitute.
+QStringList familiesToAsk(const QStringList& wished, const QStringList& installed);
+
+// A font of the layout; points 0 is the window's own font. Its family is chosen
+// from fontFamilies() once, against the families installed.
 QFont layoutFont(const game::Font& font);
 
 // The widget style of the whole application: the same on every desktop, so that

@@ -98,12 +98,12 @@ int main(int argc, char** argv) {
         QWidget* parent = &top;
         QRect place = window::pixels(row.at);
         // An answer cell lies inside its board cell's frame.
-        if (row.parent != game::Form1) {
+        if (row.parent != game::TheWindow) {
             parent = boxes.at(row.parent);
             place.translate(PictureBorder, PictureBorder);
         }
         QWidget* widget = nullptr;
-        switch (row.kind) {
+        switch (row.kind()) {
         case game::Kind::Window:
             top.setWindowTitle(window::toQString(row.text));
             top.setFont(fontOf(row.font));

@@ -69,11 +69,12 @@ TEST(EveryControlOfTheWindow, AsksForExactlyOneFamilyAndAnInstalledOne) {
     WindowDriver driver;
     const QStringList installed = QFontDatabase::families();
     for (const game::ControlLayout& row : game::Layout()) {
-        if (row.kind == game::Kind::Timer) {
+        if (row.kind() == game::Kind::Timer) {
             continue;
         }
-        const QWidget* widget =
-            row.kind == game::Kind::Window ? &driver.form1() : driver.form1().control(row.id);
+        const QWidget* widget = row.kind() == game::Kind::Window
+                                    ? &driver.mainWindow()
+                                    : driver.mainWindow().control(row.id);
         ASSERT_NE(widget, nullptr) << game::controlName(row.id);
         const QStringList families = widget->font().families();
         ASSERT_EQ(families.size(), 1)
@@ -117,7 +118,7 @@ std::string listed(const std::vector<QString>& files) {
 
 TEST(TheWindowShown, HasOpenedNoImageFormatPlugin) {
     WindowDriver driver;
-    (void)driver.form1().grab(); // every control painted, the pictures included
+    (void)driver.mainWindow().grab(); // every control painted, the pictures included
     EXPECT_EQ(listed(mappedFiles(ImageFormatPlugin)), "");
 }
 
@@ -126,10 +127,10 @@ TEST(TheWindowShown, HasOpenedNoImageFormatPlugin) {
 TEST(TheSoundThemeBell, OpensLibcanberraAtTheFirstMissAndNotBefore) {
     WindowDriver driver(QStringLiteral("wayland"));
     ASSERT_EQ(driver.ui().bell().path(), BellPath::SoundTheme);
-    (void)driver.form1().grab();
-    driver.click(game::Command1);
+    (void)driver.mainWindow().grab();
+    driver.click(game::SetButton);
     ASSERT_EQ(listed(mappedFiles(Canberra)), "") << "before the first miss";
-    driver.click(game::Picture1(7)); // a given cell: a miss
+    driver.click(game::boardCell(7)); // a given cell: a miss
     ASSERT_EQ(driver.ui().beeps(), 1);
     if (mappedFiles(Canberra).empty()) {
         // Opening it here, only now, tells a bell that never tried it from a
@@ -166,8 +167,7 @@ constexpr const char* LongCaption = "４Ｘ４のワクの縦・横・対角線�
 
 std::unique_ptr<Label> labelIn(QWidget& parent, const LabelState& state) {
     game::ControlLayout row;
-    row.id = {game::Control::Label3};
-    row.kind = game::Kind::Label;
+    row.id = game::MessageLine;
     row.text = state.caption;
     row.font = {state.points};
     auto label = std::make_unique<Label>(row, &parent);

@@ -37,14 +37,9 @@ struct Corruption {
     }
 };
 
-// An image of an asset that is not the one the window made for it.
-class AnotherImage final : public Image {
-public:
-    explicit AnotherImage(std::string_view asset) : asset_(asset) {}
-    [[nodiscard]] std::string_view assetName() const override { return asset_; }
-
-private:
-    std::string asset_;
+// An image of the bird of prey that is not the one the window made for it.
+struct AnotherBirdOfPrey final : Image {
+    [[nodiscard]] std::string_view assetName() const override { return assets::BirdOfPrey; }
 };
 
 Picture tilePicture(const WindowlessGame& game, int tile) {
@@ -202,8 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Picture2(2).Picture is owl, but the tile's picture is crested-kingfisher"},
         Corruption{"a tile whose picture is another image of its own bird", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.ui().setPicture(tile(0),
-                                         std::make_shared<AnotherImage>(assets::BirdOfPrey));
+                       g.ui().setPicture(tile(0), std::make_shared<AnotherBirdOfPrey>());
                    },
                    "Picture1(1).Picture is bird-of-prey (another image), but its colour is that of "
                    "tile 0"},

@@ -1,6 +1,8 @@
 // The fuzz target: bytes decoded into events for a fresh game, its invariants checked after each.
 #include "game/windowless.h"
-#include "invariants.h"
+#include "tests/support/events.h"
+#include "tests/support/invariants.h"
+#include "tests/support/windowless_delivery.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +15,7 @@
 
 namespace {
 
-using game::invariants::Event;
+using game::support::Event;
 
 // `applied` is how many events had been delivered when the breach showed: 0
 // means right after start-up.
@@ -24,7 +26,7 @@ using game::invariants::Event;
     } else {
         std::fprintf(stderr, "\nThe game broke its invariants after event %zu of %zu (%s):\n",
                      applied - 1, events.size(),
-                     game::invariants::describe(events.at(applied - 1)).c_str());
+                     game::support::describe(events.at(applied - 1)).c_str());
     }
     for (const std::string& line : lines) {
         std::fprintf(stderr, "  %s\n", line.c_str());
@@ -33,7 +35,7 @@ using game::invariants::Event;
         std::fprintf(stderr, "The events up to it:\n");
     }
     for (std::size_t i = 0; i < applied; ++i) {
-        std::fprintf(stderr, "  %zu: %s\n", i, game::invariants::describe(events.at(i)).c_str());
+        std::fprintf(stderr, "  %zu: %s\n", i, game::support::describe(events.at(i)).c_str());
     }
     std::abort();
 }
@@ -41,19 +43,20 @@ using game::invariants::Event;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<Event> events = game::invariants::decodeEvents(std::span{data, size});
+    const std::vector<Event> events = game::support::decodeEvents(std::span{data, size});
     game::WindowlessGame game;
-    game::invariants::History history;
-    if (auto found = game::invariants::breaches(game, history); !found.empty()) {
+    game::support::History history;
+    const auto breaches = [&] { return game::support::breaches(game.ui(), game.state(), history); };
+    if (auto found = breaches(); !found.empty()) {
         report(events, 0, found);
     }
     for (std::size_t i = 0; i < events.size(); ++i) {
         try {
-            game::invariants::apply(events[i], game, history);
+            game::support::apply(events[i], game, history);
         } catch (const std::exception& error) {
             report(events, i + 1, {std::string{"the event threw: "} + error.what()});
         }
-        if (auto found = game::invariants::breaches(game, history); !found.empty()) {
+        if (auto found = breaches(); !found.empty()) {
             report(events, i + 1, found);
         }
     }

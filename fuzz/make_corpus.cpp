@@ -2,7 +2,7 @@
 #include "game/catalogue.h"
 #include "game/messages.h"
 #include "game/rules.h"
-#include "invariants.h"
+#include "tests/support/events.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -12,13 +12,15 @@
 
 namespace {
 
-using namespace game::invariants;
+using namespace game::support;
+using game::AnswerButton;
+using game::DownButton;
+using game::SetButton;
+using game::UpButton;
 
-// Click Command1 to Command4.
-constexpr ClickButton SetButton{1};
-constexpr ClickButton AnswerButton{2};
-constexpr ClickButton UpButton{3};
-constexpr ClickButton DownButton{4};
+Event click(game::ButtonId button) {
+    return ClickButton{button};
+}
 
 // Choose each empty cell's answer piece and put it down, in cell order.
 void solve(std::vector<Event>& events, int number) {
@@ -53,7 +55,7 @@ std::vector<Seed> seeds() {
     // Cell 7 is given in puzzle 1; after the loss, clicks count nothing.
     Seed loss{"ten-miss-loss", {SetPuzzle{1}, ClickTile{1}}};
     lose(loss.events, 7);
-    loss.events.insert(loss.events.end(), {ClickCell{0}, Tick{}, SetButton});
+    loss.events.insert(loss.events.end(), {ClickCell{0}, Tick{}, click(SetButton)});
     all.push_back(loss);
 
     // Misses after a win rebuild the success message; the tenth lands on a full board.
@@ -64,28 +66,31 @@ std::vector<Seed> seeds() {
 
     Seed stepper{"stepper", {}};
     for (int i = 0; i < 11; ++i) {
-        stepper.events.emplace_back(UpButton);
+        stepper.events.emplace_back(click(UpButton));
     }
     stepper.events.insert(stepper.events.end(),
-                          {SetButton, DownButton, DownButton, SetButton, TypeText{"99"}, UpButton,
-                           UpButton, DownButton, TypeText{"2.5"}, UpButton, DownButton, DownButton,
-                           DownButton, TypeText{"-5"}, UpButton, SetButton});
+                          {click(SetButton), click(DownButton), click(DownButton), click(SetButton),
+                           TypeText{"99"}, click(UpButton), click(UpButton), click(DownButton),
+                           TypeText{"2.5"}, click(UpButton), click(DownButton), click(DownButton),
+                           click(DownButton), TypeText{"-5"}, click(UpButton), click(SetButton)});
     all.push_back(stepper);
 
-    all.push_back(
-        {"full-width-numbers",
-         {TypeText{"１０"}, SetButton, TypeText{"　３　"}, SetButton, TypeText{"＋４"}, SetButton,
-          TypeText{"２．５"}, UpButton, SetButton, TypeText{"－１"}, DownButton}});
+    all.push_back({"full-width-numbers",
+                   {TypeText{"１０"}, click(SetButton), TypeText{"　３　"}, click(SetButton),
+                    TypeText{"＋４"}, click(SetButton), TypeText{"２．５"}, click(UpButton),
+                    click(SetButton), TypeText{"－１"}, click(DownButton)}});
 
     all.push_back({"malformed-utf8",
-                   {TypeText{"\xFF\xFE"}, SetButton, TypeText{"\xE3\x81"}, SetButton,
-                    TypeText{"1\x80"}, UpButton, TypeText{"\xEF\xBC\x91"}, SetButton,
-                    TypeText{"\xEF\xBC"}, SetButton, TypeText{std::string("3\0", 2)}, SetButton}});
+                   {TypeText{"\xFF\xFE"}, click(SetButton), TypeText{"\xE3\x81"}, click(SetButton),
+                    TypeText{"1\x80"}, click(UpButton), TypeText{"\xEF\xBC\x91"}, click(SetButton),
+                    TypeText{"\xEF\xBC"}, click(SetButton), TypeText{std::string("3\0", 2)},
+                    click(SetButton)}});
 
     all.push_back(
         {"odd-texts",
-         {TypeText{""}, SetButton, TypeText{"abc"}, SetButton, UpButton, TypeText{"1e1"}, SetButton,
-          TypeText{" 7 "}, SetButton, TypeText{"12345678901234567890"}, UpButton, DownButton}});
+         {TypeText{""}, click(SetButton), TypeText{"abc"}, click(SetButton), click(UpButton),
+          TypeText{"1e1"}, click(SetButton), TypeText{" 7 "}, click(SetButton),
+          TypeText{"12345678901234567890"}, click(UpButton), click(DownButton)}});
 
     // Nine full runs of ticks take the clock past its bound of 32,767 seconds.
     Seed marathon{"long-tick-run", {SetPuzzle{3}}};
@@ -95,14 +100,15 @@ std::vector<Seed> seeds() {
     marathon.events.insert(marathon.events.end(), {Tick{}, ClickTile{0}, ClickCell{1}});
     all.push_back(marathon);
 
-    all.push_back(
-        {"answer-view",
-         {ClickCell{0}, AnswerButton, ClickCell{0}, ClickCell{5}, AnswerButton, SetPuzzle{2},
-          AnswerButton, ClickTile{0}, ClickCell{0}, AnswerButton, ClickCell{0}}});
+    all.push_back({"answer-view",
+                   {ClickCell{0}, click(AnswerButton), ClickCell{0}, ClickCell{5},
+                    click(AnswerButton), SetPuzzle{2}, click(AnswerButton), ClickTile{0},
+                    ClickCell{0}, click(AnswerButton), ClickCell{0}}});
 
     // Numbers without a puzzle start the clock and leave the board; play goes on
     // against the old answer.
-    Seed noPuzzle{"no-puzzle-set-ups", {SetPuzzle{0}, AnswerButton, ClickCell{3}, SetPuzzle{4}}};
+    Seed noPuzzle{"no-puzzle-set-ups",
+                  {SetPuzzle{0}, click(AnswerButton), ClickCell{3}, SetPuzzle{4}}};
     noPuzzle.events.insert(noPuzzle.events.end(), {ClickTile{0}, ClickCell{4}, SetPuzzle{11},
                                                    Tick{}, ClickCell{4}, SetPuzzle{12}});
     all.push_back(noPuzzle);

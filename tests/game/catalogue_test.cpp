@@ -1,5 +1,6 @@
 // The ten puzzles: each obeys the rule and has exactly one solution.
 #include "game/catalogue.h"
+#include "tests/support/board_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,9 @@
 namespace game {
 namespace {
 
-// The ten lines that must each hold every piece once: rows, columns, diagonals.
-std::vector<std::array<int, 4>> ruleLines() {
-    std::vector<std::array<int, 4>> lines;
-    for (int k = 0; k < 4; ++k) {
-        lines.push_back({4 * k, 4 * k + 1, 4 * k + 2, 4 * k + 3});
-        lines.push_back({k, k + 4, k + 8, k + 12});
-    }
-    lines.push_back({0, 5, 10, 15});
-    lines.push_back({3, 6, 9, 12});
-    return lines;
-}
-
-bool lineHoldsEachPieceOnce(const DigitGrid& grid, const std::array<int, 4>& line) {
+bool lineHoldsEachPieceOnce(const DigitGrid& grid, const support::BoardLine& line) {
     std::array<bool, 5> seen{};
-    for (const int cell : line) {
+    for (const int cell : line.cells) {
         const int digit = grid.at(cell);
         if (digit < 1 || digit > 4 || seen.at(digit)) {
             return false;
@@ -34,7 +23,7 @@ bool lineHoldsEachPieceOnce(const DigitGrid& grid, const std::array<int, 4>& lin
 }
 
 bool obeysRule(const DigitGrid& grid) {
-    for (const auto& line : ruleLines()) {
+    for (const support::BoardLine& line : support::BoardLines) {
         if (!lineHoldsEachPieceOnce(grid, line)) {
             return false;
         }
@@ -57,9 +46,9 @@ void search(DigitGrid& grid, int cell, const DigitGrid& given, std::vector<Digit
         }
         grid.at(cell) = digit;
         bool repeats = false;
-        for (const auto& line : ruleLines()) {
+        for (const support::BoardLine& line : support::BoardLines) {
             std::array<int, 5> count{};
-            for (const int c : line) {
+            for (const int c : line.cells) {
                 if (c <= cell && ++count.at(grid.at(c)) > 1) {
                     repeats = true;
                 }

@@ -5,6 +5,7 @@
 #include "game/rules.h"
 #include "game/windowless.h"
 #include "test_support.h"
+#include "tests/support/board_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +67,10 @@ TEST(StartUp, LeavesEveryBoardCellInTheDefaultColourWithNoPicture) {
 
 TEST(StartUp, ShowsTheAnswerCellsLightGreenOnBothDiagonalsAndInTheDefaultColourElsewhere) {
     const WindowlessGame game;
-    constexpr std::array<bool, CellCount> onDiagonal{true, false, false, true, false, true,
-                                                     true, false, false, true, true,  false,
-                                                     true, false, false, true};
     for (int i = 0; i < CellCount; ++i) {
         EXPECT_TRUE(game.ui().visible(answerCell(i))) << controlName(answerCell(i));
-        EXPECT_EQ(game.ui().backColor(answerCell(i)), onDiagonal.at(i) ? LightGreen : DefaultColour)
+        EXPECT_EQ(game.ui().backColor(answerCell(i)),
+                  support::onADiagonal(i) ? LightGreen : DefaultColour)
             << controlName(answerCell(i));
         EXPECT_EQ(game.ui().picture(answerCell(i)), nullptr) << controlName(answerCell(i));
     }

@@ -5,6 +5,7 @@
 #include "game/colour.h"
 #include "game/controls.h"
 #include "game/windowless.h"
+#include "tests/support/board_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +15,6 @@
 #include <vector>
 
 namespace game::support {
-
-// The tile 0 to 3 whose BackColor is colour, or -1 when no tile has it.
-inline int tileWithColour(const Operations& ui, Colour colour) {
-    for (int tile = 0; tile < TileCount; ++tile) {
-        if (ui.backColor(game::tile(tile)) == colour) {
-            return tile;
-        }
-    }
-    return -1;
-}
-
-// The tile whose piece the answer cell over board cell `cell` carries.
-inline int answerTile(const Operations& ui, int cell) {
-    return tileWithColour(ui, ui.backColor(answerCell(cell)));
-}
 
 // What a picture box shows, read as a piece: a tile 0 to 3 when it has that
 // tile's colour and the very same picture, EmptyCell for EmptyGrey with no
@@ -74,17 +60,6 @@ inline Pieces piecesOf(const DigitGrid& digits) {
         pieces.at(i) = digits.at(i) == 0 ? EmptyCell : digits.at(i) - 1;
     }
     return pieces;
-}
-
-// The board cells that are empty (EmptyGrey), in increasing order.
-inline std::vector<int> emptyCells(const Operations& ui) {
-    std::vector<int> cells;
-    for (int i = 0; i < CellCount; ++i) {
-        if (ui.backColor(boardCell(i)) == EmptyGrey) {
-            cells.push_back(i);
-        }
-    }
-    return cells;
 }
 
 // The first empty cell whose answer is (or, with `is` false, is not) tile `tile`; -1 if none.

@@ -1,13 +1,14 @@
 // A million events through the real window: its memory must stay flat.
+#include "both_games.h"
 #include "game/messages.h"
-#include "game/rules.h"
-#include "random_play.h"
+#include "tests/support/invariants.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -35,9 +36,9 @@ TEST(ASoakOfAMillionEvents, KeepsTheWindowsResidentMemoryWithinOneMebibyteAfterW
     long highest = 0;
     int wins = 0;
     for (int n = 1; n <= Events; ++n) {
-        const bool wonBefore = games.messageLine().starts_with("正解です。");
+        const bool wonBefore = game::isSuccessMessage(games.messageLine());
         games.playRandomEvent();
-        wins += !wonBefore && games.messageLine().starts_with("正解です。") ? 1 : 0;
+        wins += !wonBefore && game::isSuccessMessage(games.messageLine()) ? 1 : 0;
         // Let the window paint what the events changed, as it does when it is idle.
         if (n % PaintEvery == 0) {
             QCoreApplication::processEvents();
@@ -50,6 +51,8 @@ TEST(ASoakOfAMillionEvents, KeepsTheWindowsResidentMemoryWithinOneMebibyteAfterW
     }
     EXPECT_GT(wins, 100) << "the soak hardly played whole games";
     EXPECT_EQ(games.real(), games.windowless()) << "the window and the game drifted apart";
+    const auto found = games.realBreaches();
+    EXPECT_TRUE(found.empty()) << "the window broke:" << game::support::listed(found);
     EXPECT_LT(highest - settled, OneMebibyte)
         << "resident memory grew from " << settled << " to " << highest << " bytes";
     std::cout << "resident memory after " << WarmUp << " events: " << settled

@@ -35,10 +35,16 @@ QPoint WindowDriver::centreOf(game::ControlId id) const {
 
 void WindowDriver::pressAt(QPoint position, Qt::MouseButton button) {
     QTest::mousePress(mainWindow_->windowHandle(), button, {}, position);
+    if (button == Qt::LeftButton) {
+        heldAt_ = position;
+    }
 }
 
 void WindowDriver::releaseAt(QPoint position, Qt::MouseButton button) {
     QTest::mouseRelease(mainWindow_->windowHandle(), button, {}, position);
+    if (button == Qt::LeftButton) {
+        heldAt_.reset();
+    }
 }
 
 void WindowDriver::clickAt(QPoint position) {

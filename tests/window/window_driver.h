@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 
 // Readable failures for Qt's value types.
@@ -45,6 +46,8 @@ public:
 
     void pressAt(QPoint position, Qt::MouseButton button = Qt::LeftButton);
     void releaseAt(QPoint position, Qt::MouseButton button = Qt::LeftButton);
+    // Where the left button went down and is still held; none while it is up.
+    [[nodiscard]] std::optional<QPoint> heldAt() const { return heldAt_; }
     void clickAt(QPoint position);
     void click(game::ControlId id) { clickAt(centreOf(id)); }
 
@@ -56,6 +59,7 @@ public:
 
 private:
     std::unique_ptr<MainWindow> mainWindow_;
+    std::optional<QPoint> heldAt_;
 };
 
 } // namespace window::testing

@@ -1,7 +1,7 @@
-// The game's invariants and the player's events, shared by the random-play test and the fuzzer.
+// The player's events, how a failure names them, and their byte encoding for the fuzzer.
 #pragma once
 
-#include "game/windowless.h"
+#include "game/controls.h"
 
 #include <cstdint>
 #include <span>
@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-namespace game::invariants {
+namespace game::support {
 
-// A press on Picture2(tile): a tile 0 to 3, or SelectionBox.
+// A press on a member of the tile row: a tile 0 to 3, or SelectionBoxIndex.
 struct PressTile {
     int tile = 0;
     friend bool operator==(const PressTile&, const PressTile&) = default;
@@ -21,7 +21,7 @@ struct ReleaseTile {
     bool inside = true;
     friend bool operator==(const ReleaseTile&, const ReleaseTile&) = default;
 };
-// Press and release inside Picture2(tile).
+// Press and release inside a member of the tile row.
 struct ClickTile {
     int tile = 0;
     friend bool operator==(const ClickTile&, const ClickTile&) = default;
@@ -31,27 +31,30 @@ struct ClickCell {
     int cell = 0;
     friend bool operator==(const ClickCell&, const ClickCell&) = default;
 };
-// A click on Command1 to Command4.
+// A click on the set, answer, up or down button.
 struct ClickButton {
-    int number = 1;
+    ButtonId button = SetButton;
     friend bool operator==(const ClickButton&, const ClickButton&) = default;
 };
-// One tick of Timer1, delivered only while it runs.
+// One tick of the clock, delivered only while it runs.
 struct Tick {
     friend bool operator==(const Tick&, const Tick&) = default;
 };
-// A run of ticks: a short one of up to MaxShortTickRun, or a long one of
-// LongTickRun, nine of which take the clock past its bound.
+// A run of ticks, each delivered only while the clock runs: a short one of up to
+// MaxShortTickRun, or a long one of LongTickRun, nine of which take the clock
+// past its bound.
 struct Ticks {
     int count = 1;
     friend bool operator==(const Ticks&, const Ticks&) = default;
 };
-// The player types into Text1: any bytes, well-formed UTF-8 or not.
+// The player types into the puzzle-number box, replacing what it holds: any
+// bytes, well-formed UTF-8 or not.
 struct TypeText {
     std::string text;
     friend bool operator==(const TypeText&, const TypeText&) = default;
 };
-// The player types a number as plain digits into Text1 and clicks Command1.
+// The player types a number as plain digits into the puzzle-number box and
+// clicks the set button.
 struct SetPuzzle {
     int number = 1;
     friend bool operator==(const SetPuzzle&, const SetPuzzle&) = default;
@@ -66,7 +69,7 @@ inline constexpr int LongTickRun = 4096;
 inline constexpr int HighestSetNumber = 12;
 inline constexpr std::size_t MaxTypedBytes = 255;
 
-// "click cell 7", "type \"1\\xFF\"": how a failure names an event.
+// "click cell 7", "click Command2", "type \"1\\xFF\"": how a failure names an event.
 std::string describe(const Event& event);
 
 // Bytes to events, for the fuzzer: every byte string decodes. Each event starts
@@ -75,7 +78,7 @@ std::string describe(const Event& event);
 //   0x1i release, inside when i is odd
 //   0x2t, 0x3t click tile t (as for a press)
 //   0x4c to 0x7c, 0xDc to 0xFc click cell c
-//   0x8b click Command(1 + b % 4)
+//   0x8b click button b % 4: the set, answer, up and down buttons in that order
 //   0x9_ one tick
 //   0xAh n 1 + n ticks, for h < 15; 0xAF alone is LongTickRun ticks
 //   0xBn type n bytes (n < 15), or, for n = 15, as many as the next byte says
@@ -87,20 +90,4 @@ std::vector<Event> decodeEvents(std::span<const std::uint8_t> bytes);
 // for an operand the encoding cannot carry.
 std::vector<std::uint8_t> encodeEvents(const std::vector<Event>& events);
 
-// What the events sent so far tell, which the game's state cannot: whether a
-// set-up ever ran and whether one loaded a puzzle. Tracked by apply() from the
-// events themselves, so a set-up that fails to load its puzzle shows up.
-struct History {
-    bool setUp = false;
-    bool puzzleLoaded = false;
-};
-
-// Delivers the event to the game as the window would, and notes it in the history.
-void apply(const Event& event, WindowlessGame& game, History& history);
-
-// Every invariant the game breaks in its present state, one readable line each
-// ("Picture1(7).BackColor is 0x00FF0000, but its answer cell holds 0x0000FFFF");
-// empty when all hold.
-std::vector<std::string> breaches(const WindowlessGame& game, const History& history);
-
-} // namespace game::invariants
+} // namespace game::support

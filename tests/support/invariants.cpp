@@ -1,275 +1,23 @@
-// The game's invariants, the byte encoding of the player's events, and their delivery.
-#include "invariants.h"
+// The game's invariants: what every state the game can reach keeps, read through the operations.
+#include "tests/support/invariants.h"
 
-#include "game/catalogue.h"
 #include "game/clock.h"
 #include "game/layout.h"
 #include "game/messages.h"
-#include "game/numbers.h"
 #include "game/rules.h"
+#include "tests/support/board_lines.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cstdint>
 #include <limits>
 #include <set>
-#include <stdexcept>
 #include <string_view>
+#include <utility>
 
-namespace game::invariants {
+namespace game::support {
 
 namespace {
-
-// --- The byte encoding -------------------------------------------------------
-
-enum class Kind : std::uint8_t {
-    Press,
-    Release,
-    ClickTile,
-    ClickCell,
-    Button,
-    Tick,
-    Ticks,
-    Type,
-    Set
-};
-
-// Board clicks hold most of the nibbles: they are the heart of play.
-constexpr std::array<Kind, 16> KindOfNibble{
-    Kind::Press,     Kind::Release,   Kind::ClickTile, Kind::ClickTile,
-    Kind::ClickCell, Kind::ClickCell, Kind::ClickCell, Kind::ClickCell,
-    Kind::Button,    Kind::Tick,      Kind::Ticks,     Kind::Type,
-    Kind::Set,       Kind::ClickCell, Kind::ClickCell, Kind::ClickCell};
-
-// The first nibble of each kind, which the encoder writes.
-constexpr int nibbleOf(Kind kind) {
-    for (std::size_t nibble = 0; nibble < KindOfNibble.size(); ++nibble) {
-        if (KindOfNibble.at(nibble) == kind) {
-            return static_cast<int>(nibble);
-        }
-    }
-    return 0;
-}
-
-constexpr int SelectionBoxOperand = 4;
-constexpr int LongTextOperand = 15;
-constexpr int LongTickOperand = 15;
-
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-
-    [[nodiscard]] bool atEnd() const { return at_ >= bytes_.size(); }
-
-    std::uint8_t next() { return atEnd() ? 0 : bytes_[at_++]; }
-
-    std::string take(std::size_t count) {
-        count = std::min(count, bytes_.size() - at_);
-        std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), count);
-        at_ += count;
-        return text;
-    }
-
-private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t at_ = 0;
-};
-
-int tileFromOperand(int operand) {
-    const int tile = operand % (TileCount + 1);
-    return tile == SelectionBoxOperand ? SelectionBoxIndex : tile;
-}
-
-Event decodeOne(Reader& in) {
-    const std::uint8_t op = in.next();
-    const int operand = op & 0x0F;
-    switch (KindOfNibble.at(op >> 4)) {
-    case Kind::Press:
-        return PressTile{tileFromOperand(operand)};
-    case Kind::Release:
-        return ReleaseTile{(operand & 1) != 0};
-    case Kind::ClickTile:
-        return ClickTile{tileFromOperand(operand)};
-    case Kind::ClickCell:
-        return ClickCell{operand};
-    case Kind::Button:
-        return ClickButton{1 + operand % 4};
-    case Kind::Tick:
-        return Tick{};
-    case Kind::Ticks:
-        // Long runs are rare in random bytes: each tick costs a handler run.
-        return Ticks{operand == LongTickOperand ? LongTickRun : 1 + in.next()};
-    case Kind::Type: {
-        const auto length =
-            static_cast<std::size_t>(operand < LongTextOperand ? operand : in.next());
-        return TypeText{in.take(length)};
-    }
-    case Kind::Set:
-        return SetPuzzle{operand % (HighestSetNumber + 1)};
-    }
-    return Tick{};
-}
-
-void requireOperand(bool fits, const Event& event) {
-    if (!fits) {
-        throw std::invalid_argument("the byte encoding cannot carry: " + describe(event));
-    }
-}
-
-class Encoder {
-public:
-    explicit Encoder(std::vector<std::uint8_t>& out) : out_(out) {}
-
-    void operator()(const PressTile& e) { op(Kind::Press, tileOperand(e.tile, e)); }
-    void operator()(const ReleaseTile& e) { op(Kind::Release, e.inside ? 1 : 0); }
-    void operator()(const ClickTile& e) { op(Kind::ClickTile, tileOperand(e.tile, e)); }
-    void operator()(const ClickCell& e) {
-        requireOperand(e.cell >= 0 && e.cell < CellCount, e);
-        op(Kind::ClickCell, e.cell);
-    }
-    void operator()(const ClickButton& e) {
-        requireOperand(e.number >= 1 && e.number <= 4, e);
-        op(Kind::Button, e.number - 1);
-    }
-    void operator()(const Tick& /*e*/) { op(Kind::Tick, 0); }
-    void operator()(const Ticks& e) {
-        if (e.count == LongTickRun) {
-            op(Kind::Ticks, LongTickOperand);
-            return;
-        }
-        requireOperand(e.count >= 1 && e.count <= MaxShortTickRun, e);
-        op(Kind::Ticks, 0);
-        out_.push_back(static_cast<std::uint8_t>(e.count - 1));
-    }
-    void operator()(const TypeText& e) {
-        requireOperand(e.text.size() <= MaxTypedBytes, e);
-        if (e.text.size() < LongTextOperand) {
-            op(Kind::Type, static_cast<int>(e.text.size()));
-        } else {
-            op(Kind::Type, LongTextOperand);
-            out_.push_back(static_cast<std::uint8_t>(e.text.size()));
-        }
-        out_.insert(out_.end(), e.text.begin(), e.text.end());
-    }
-    void operator()(const SetPuzzle& e) {
-        requireOperand(e.number >= 0 && e.number <= HighestSetNumber, e);
-        op(Kind::Set, e.number);
-    }
-
-private:
-    static int tileOperand(int tile, const Event& event) {
-        if (tile == SelectionBoxIndex) {
-            return SelectionBoxOperand;
-        }
-        requireOperand(tile >= 0 && tile < TileCount, event);
-        return tile;
-    }
-
-    void op(Kind kind, int operand) {
-        out_.push_back(static_cast<std::uint8_t>(nibbleOf(kind) << 4 | operand));
-    }
-
-    std::vector<std::uint8_t>& out_;
-};
-
-std::string tileName(int tile) {
-    return tile == SelectionBoxIndex ? std::string{"the selection box"}
-                                     : "tile " + std::to_string(tile);
-}
-
-// Printable ASCII as it is; every other byte as \xNN, so malformed text shows exactly.
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
-            out += c;
-        } else {
-            std::array<char, 5> hex{};
-            std::snprintf(hex.data(), hex.size(), "\\x%02X", byte);
-            out += hex.data();
-        }
-    }
-    return out;
-}
-
-struct Describer {
-    std::string operator()(const PressTile& e) const { return "press " + tileName(e.tile); }
-    std::string operator()(const ReleaseTile& e) const {
-        return e.inside ? "release inside" : "release outside";
-    }
-    std::string operator()(const ClickTile& e) const { return "click " + tileName(e.tile); }
-    std::string operator()(const ClickCell& e) const {
-        return "click cell " + std::to_string(e.cell);
-    }
-    std::string operator()(const ClickButton& e) const {
-        return "click Command" + std::to_string(e.number);
-    }
-    std::string operator()(const Tick& /*e*/) const { return "tick"; }
-    std::string operator()(const Ticks& e) const { return std::to_string(e.count) + " ticks"; }
-    std::string operator()(const TypeText& e) const { return "type \"" + escaped(e.text) + '"'; }
-    std::string operator()(const SetPuzzle& e) const {
-        return "set puzzle " + std::to_string(e.number);
-    }
-};
-
-// --- Delivery ----------------------------------------------------------------
-
-ButtonId buttonNumbered(int number) {
-    static constexpr std::array buttons{SetButton, AnswerButton, UpButton, DownButton};
-    if (number < 1 || number > static_cast<int>(buttons.size())) {
-        throw std::invalid_argument("there is no Command" + std::to_string(number));
-    }
-    return buttons.at(static_cast<std::size_t>(number - 1));
-}
-
-// Whether set-up will find a puzzle for the text in Text1. Reading the text is
-// the number reader's job, tested on its own; SetPuzzle events skip it.
-bool namesAPuzzle(std::string_view text) {
-    const auto number = NumberFromText(text);
-    return number && PuzzleCatalogue(*number).has_value();
-}
-
-class Deliverer {
-public:
-    Deliverer(WindowlessGame& game, History& history) : game_(game), history_(history) {}
-
-    void operator()(const PressTile& e) const { game_.pressTile(e.tile); }
-    void operator()(const ReleaseTile& e) const { game_.releaseTile(e.inside); }
-    void operator()(const ClickTile& e) const { game_.clickTile(e.tile); }
-    void operator()(const ClickCell& e) const { game_.clickCell(e.cell); }
-    void operator()(const ClickButton& e) const {
-        const ButtonId button = buttonNumbered(e.number);
-        if (button == SetButton) {
-            noteSetUp(namesAPuzzle(game_.ui().text(PuzzleNumberBox)));
-        }
-        game_.clickButton(button);
-    }
-    void operator()(const Tick& /*e*/) const { game_.tick(); }
-    void operator()(const Ticks& e) const {
-        int delivered = 0;
-        while (delivered < e.count && game_.tick()) {
-            ++delivered;
-        }
-    }
-    void operator()(const TypeText& e) const { game_.type(PuzzleNumberBox, e.text); }
-    void operator()(const SetPuzzle& e) const {
-        game_.type(PuzzleNumberBox, std::to_string(e.number));
-        noteSetUp(e.number >= 1 && e.number <= PuzzleCount);
-        game_.clickButton(SetButton);
-    }
-
-private:
-    void noteSetUp(bool loadsAPuzzle) const {
-        history_.setUp = true;
-        history_.puzzleLoaded = history_.puzzleLoaded || loadsAPuzzle;
-    }
-
-    WindowlessGame& game_;
-    History& history_;
-};
-
-// --- The invariants ----------------------------------------------------------
 
 // The layout values the checker holds the game to, read once.
 struct LayoutValues {
@@ -319,29 +67,12 @@ std::string cellList(const std::vector<int>& cells) {
     return list;
 }
 
-// The rows, columns and diagonals that must each hold every piece once.
-struct Line {
-    const char* name;
-    std::array<int, 4> cells;
-};
-
-constexpr std::array<Line, 10> RuleLines{{{"row 0", {0, 1, 2, 3}},
-                                          {"row 1", {4, 5, 6, 7}},
-                                          {"row 2", {8, 9, 10, 11}},
-                                          {"row 3", {12, 13, 14, 15}},
-                                          {"column 0", {0, 4, 8, 12}},
-                                          {"column 1", {1, 5, 9, 13}},
-                                          {"column 2", {2, 6, 10, 14}},
-                                          {"column 3", {3, 7, 11, 15}},
-                                          {"the main diagonal", {0, 5, 10, 15}},
-                                          {"the other diagonal", {3, 6, 9, 12}}}};
-
 class Checker {
 public:
-    Checker(const WindowlessGame& game, const History& history)
-        : ui_(game.ui()), form_(game.state()), history_(history), layout_(layoutValues()) {
+    Checker(const Operations& ui, const Game& game, const History& history)
+        : ui_(ui), game_(game), history_(history), layout_(layoutValues()) {
         for (int t = 0; t < TileCount; ++t) {
-            tilePictures_.at(t) = ui_.asset(layout_.tileAssets.at(t));
+            tilePictures_.at(t) = ui_.picture(tile(t));
         }
     }
 
@@ -368,7 +99,9 @@ private:
         return -1;
     }
 
-    // A box in a tile's colour holds that tile's piece: the very image, not a copy.
+    // A box in a tile's colour holds that tile's piece: the very image the tile
+    // shows, not a copy. The image is the one identity a piece has, so a tile whose
+    // image was swapped for a copy shows up in every box that holds its piece.
     void holdsPictureOfTile(PictureBoxId box, int tile) {
         const Picture picture = ui_.picture(box);
         const Picture& own = tilePictures_.at(tile);
@@ -395,7 +128,11 @@ private:
                 breach(propertyPath(tile(t), Property::BackColor) + " is " + colourName(colour) +
                        ", but the tile's colour is " + colourName(layout_.tileColours.at(t)));
             }
-            holdsPictureOfTile(tile(t), t);
+            const Picture picture = ui_.picture(tile(t));
+            if (!picture || picture->assetName() != layout_.tileAssets.at(t)) {
+                breach(propertyPath(tile(t), Property::Picture) + " is " + pictureName(picture) +
+                       ", but the tile's picture is " + std::string{layout_.tileAssets.at(t)});
+            }
         }
     }
 
@@ -410,7 +147,7 @@ private:
         } else {
             holdsPictureOfTile(box, tile);
         }
-        const int selected = form_.SelectedTile;
+        const int selected = game_.SelectedTile;
         if ((selected < 0 || selected >= TileCount) && selected != SelectionBoxIndex) {
             breach("SelectedTile is " + std::to_string(selected) +
                    ", which names neither a tile nor the selection box");
@@ -456,13 +193,13 @@ private:
         if (!allPieces) {
             return;
         }
-        for (const Line& line : RuleLines) {
+        for (const BoardLine& line : BoardLines) {
             std::array<bool, TileCount> seen{};
             for (const int cell : line.cells) {
                 seen.at(pieces.at(cell)) = true;
             }
             if (std::count(seen.begin(), seen.end(), true) != TileCount) {
-                breach(std::string{"the answer repeats a piece in "} + line.name);
+                breach("the answer repeats a piece in " + std::string{line.name});
             }
         }
     }
@@ -517,7 +254,7 @@ private:
     }
 
     void missCount() {
-        const int misses = form_.MissCount;
+        const int misses = game_.MissCount;
         if (misses < 0 || misses > MissLimit) {
             breach("MissCount is " + std::to_string(misses) + ", but it stays within 0 to " +
                    std::to_string(MissLimit));
@@ -533,8 +270,8 @@ private:
             breach("Text2.Text is " + quoted(shown) + ", but MissCount is " +
                    std::to_string(misses));
         }
-        if (form_.EmptyCount < 0 || form_.EmptyCount > CellCount) {
-            breach("EmptyCount is " + std::to_string(form_.EmptyCount) + ", but the board has " +
+        if (game_.EmptyCount < 0 || game_.EmptyCount > CellCount) {
+            breach("EmptyCount is " + std::to_string(game_.EmptyCount) + ", but the board has " +
                    std::to_string(CellCount) + " cells");
         }
     }
@@ -542,7 +279,7 @@ private:
     void clock() {
         // The count is 16 bits wide, so its upper bound of 32,767 holds by its type;
         // a clock that wraps shows up here as a negative count.
-        const int seconds = form_.ElapsedSeconds;
+        const int seconds = game_.ElapsedSeconds;
         if (!history_.setUp && seconds != -1) {
             breach("ElapsedSeconds is " + std::to_string(seconds) +
                    ", but no puzzle has been set, so it is still -1 from start-up");
@@ -559,37 +296,31 @@ private:
             breach("Timer1.Interval is " + std::to_string(interval) +
                    ", but no puzzle has been set, so the clock is still stopped");
         }
-        const std::string expected = FormatTime(form_.ElapsedSeconds);
-        if (form_.TimeText != expected) {
-            breach("TimeText is " + quoted(form_.TimeText) + ", but ElapsedSeconds " +
+        const std::string expected = FormatTime(game_.ElapsedSeconds);
+        if (game_.TimeText != expected) {
+            breach("TimeText is " + quoted(game_.TimeText) + ", but ElapsedSeconds " +
                    std::to_string(seconds) + " gives " + quoted(expected));
         }
         timeShown_ = ui_.text(TimeBox);
         if (running_ || !history_.setUp) {
-            if (timeShown_ != form_.TimeText) {
+            if (timeShown_ != game_.TimeText) {
                 breach("Text3.Text is " + quoted(timeShown_) + ", but the clock's time text is " +
-                       quoted(form_.TimeText));
+                       quoted(game_.TimeText));
             }
-        } else if (!timeShown_.empty() && timeShown_ != form_.TimeText) {
+        } else if (!timeShown_.empty() && timeShown_ != game_.TimeText) {
             breach("Text3.Text is " + quoted(timeShown_) +
                    ", but a stopped clock leaves it empty or showing the last time text " +
-                   quoted(form_.TimeText));
+                   quoted(game_.TimeText));
         }
     }
 
     void message() {
         const std::string caption = ui_.caption(MessageLine);
         const std::string_view text = caption;
-        const std::string_view successHead = "正解です。時間は";
-        const std::string_view successTail = "でした。";
         const bool isReminder = text == MissLimitReminder;
         const bool isFailure = text == FailureMessage;
-        const bool isSuccess = text.size() > successHead.size() + successTail.size() &&
-                               text.starts_with(successHead) && text.ends_with(successTail);
-        const std::string_view time =
-            isSuccess ? text.substr(successHead.size(),
-                                    text.size() - successHead.size() - successTail.size())
-                      : std::string_view{};
+        const bool isSuccess = isSuccessMessage(text);
+        const std::string_view time = timeInSuccessMessage(text);
         const std::string what = "Label3.Caption is " + quoted(text);
         if (isSuccess && !timeTexts().contains(time)) {
             breach(what + ", whose time is no time text of the clock");
@@ -610,15 +341,15 @@ private:
             breach(what + ", but every set-up shows the reminder");
         }
         // Only a set-up resets the count, and it restarts the clock with it.
-        if (form_.MissCount == MissLimit && running_) {
-            breach("MissCount is " + std::to_string(form_.MissCount) +
+        if (game_.MissCount == MissLimit && running_) {
+            breach("MissCount is " + std::to_string(game_.MissCount) +
                    ", but the clock still runs: the tenth miss ends the game");
         }
-        if (isFailure && form_.MissCount != MissLimit) {
-            breach(what + ", but MissCount is " + std::to_string(form_.MissCount));
+        if (isFailure && game_.MissCount != MissLimit) {
+            breach(what + ", but MissCount is " + std::to_string(game_.MissCount));
         }
-        if (isSuccess && time != form_.TimeText) {
-            breach(what + ", but TimeText is " + quoted(form_.TimeText));
+        if (isSuccess && time != game_.TimeText) {
+            breach(what + ", but TimeText is " + quoted(game_.TimeText));
         }
         // A board click re-shows the time, but on a full board it clears it again.
         if (isSuccess && !timeShown_.empty()) {
@@ -630,8 +361,8 @@ private:
         }
     }
 
-    const WindowlessOperations& ui_;
-    const Game& form_;
+    const Operations& ui_;
+    const Game& game_;
     const History& history_;
     const LayoutValues& layout_;
     std::array<Picture, TileCount> tilePictures_{};
@@ -645,37 +376,16 @@ private:
 
 } // namespace
 
-std::string describe(const Event& event) {
-    return std::visit(Describer{}, event);
+std::vector<std::string> breaches(const Operations& ui, const Game& game, const History& history) {
+    return Checker{ui, game, history}.run();
 }
 
-std::vector<Event> decodeEvents(std::span<const std::uint8_t> bytes) {
-    std::vector<Event> events;
-    Reader in{bytes};
-    while (!in.atEnd()) {
-        events.push_back(decodeOne(in));
+std::string listed(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += "\n  " + line;
     }
-    return events;
+    return text;
 }
 
-std::vector<std::uint8_t> encodeEvents(const std::vector<Event>& events) {
-    std::vector<std::uint8_t> bytes;
-    Encoder encoder{bytes};
-    for (const Event& event : events) {
-        std::visit(encoder, event);
-    }
-    return bytes;
-}
-
-void apply(const Event& event, WindowlessGame& game, History& history) {
-    std::visit(Deliverer{game, history}, event);
-    // The windowless record logs every write; nothing here reads the log, and over
-    // a million events it would fill the memory.
-    game.ui().clearEffects();
-}
-
-std::vector<std::string> breaches(const WindowlessGame& game, const History& history) {
-    return Checker{game, history}.run();
-}
-
-} // namespace game::invariants
+} // namespace game::support

@@ -1,0 +1,54 @@
+// The windowless game and the real window side by side, played by one random player.
+#pragma once
+
+#include "game/game.h"
+#include "game/operations.h"
+#include "game/windowless.h"
+#include "tests/support/events.h"
+#include "tests/support/history.h"
+#include "tests/support/random_player.h"
+#include "window_driver.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace window::testing {
+
+// Every property of every control, and the window's variables, as text lines.
+std::vector<std::string> readEverything(const game::Operations& ui, const game::Game& game);
+
+// Both games, driven by the same events of the random player, who types only
+// what a keyboard can. The player aims at the windowless game; the two must
+// read alike anyway.
+class BothGames {
+public:
+    explicit BothGames(std::uint32_t seed);
+
+    // Plays the player's next event on both and returns it.
+    game::support::Event playRandomEvent();
+
+    [[nodiscard]] std::vector<std::string> windowless() const;
+    [[nodiscard]] std::vector<std::string> real();
+    [[nodiscard]] std::string messageLine() const;
+
+    // The invariants each breaks, one line each.
+    [[nodiscard]] std::vector<std::string> windowlessBreaches() const;
+    [[nodiscard]] std::vector<std::string> realBreaches();
+
+    [[nodiscard]] const game::support::History& windowlessHistory() const {
+        return windowlessHistory_;
+    }
+    [[nodiscard]] const game::support::History& realHistory() const { return realHistory_; }
+
+    WindowDriver& window() { return window_; }
+
+private:
+    game::support::RandomPlayer player_;
+    game::WindowlessGame windowless_;
+    game::support::History windowlessHistory_;
+    WindowDriver window_;
+    game::support::History realHistory_;
+};
+
+} // namespace window::testing

@@ -56,19 +56,19 @@ protected:
         }
     }
 
+    // The second press of a double click is part of one click: it raises no
+    // mouseDown, and its release no click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        leftPressed_ = false;
+        event->accept();
+    }
+
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) {
             leftPressed_ = true;
         }
         box_->takeFocusFromMouse();
         Q_EMIT box_->mouseDown();
-    }
-
-    // The second press of a double click is part of one click: it raises no
-    // mouseDown, and its release no click.
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        leftPressed_ = false;
-        event->accept();
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {

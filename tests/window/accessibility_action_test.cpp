@@ -4,8 +4,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QTest>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -178,9 +178,8 @@ public:
 
     // Whether `object` announced a change of this type.
     static bool made(QObject* object, QAccessible::Event type) {
-        return std::any_of(recorded().begin(), recorded().end(), [&](const Event& e) {
-            return e.object == object && e.type == type;
-        });
+        return std::any_of(recorded().begin(), recorded().end(),
+                           [&](const Event& e) { return e.object == object && e.type == type; });
     }
 
     // Whether the text of `object` was announced as changed to `text`: inserted

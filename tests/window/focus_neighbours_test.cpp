@@ -65,7 +65,8 @@ TEST(TheArrowKeys, ComeBackWithTheOppositeArrowWhereverTheyMoved) {
     for (const ControlId from : navigable()) {
         for (const Direction direction : Directions) {
             const ControlId to = neighbour(from, direction);
-            if (to == from || (from == ControlId(game::SelectionBox) && direction == Direction::Up)) {
+            if (to == from ||
+                (from == ControlId(game::SelectionBox) && direction == Direction::Up)) {
                 continue;
             }
             EXPECT_EQ(neighbour(to, opposite(direction)), from)

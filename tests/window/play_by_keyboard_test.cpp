@@ -272,7 +272,7 @@ TEST_F(PlayingWithTheKeyboard, ClicksTheFocusedButtonWithEnter) {
          [](QtOperations& ui) { return ui.text(game::PuzzleNumberBox) == "4"; }},
     };
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
-                                        std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+                                         std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
         for (const ButtonCase& c : cases) {
             WindowDriver fresh;
             fresh.activate();

@@ -17,4 +17,9 @@ launcher=$!
 trap 'kill "$launcher" 2>/dev/null; wait "$launcher" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 # Qt enables its bridge only for a screen reader, or when told to always.
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# On X11, xkbcommon copies a counted string of the keymap with strndup, which is
+# right, but AddressSanitizer's strict string checks read it as one ended by NUL.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 "$@"

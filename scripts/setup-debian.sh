@@ -30,12 +30,17 @@ require_packages() {
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building and running the game takes.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libcanberra-dev fonts-ipafont-gothic)
+# What building and running the game takes; Qt's own texts in Japanese come with
+# qt6-translations-l10n.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libcanberra-dev fonts-ipafont-gothic
+    qt6-translations-l10n)
 # What the tests take beyond that: GoogleTest, the validators of the desktop entry
-# and the metainfo, and what the package test builds (CPack reads the binary with
-# `file` for shlibdeps), installs and looks for.
-TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb x11-utils locales) # locales: sources for the number tests' German locale
+# and the metainfo, what the package test builds (CPack reads the binary with
+# `file` for shlibdeps), installs and looks for, a session bus with AT-SPI's
+# accessibility bus for the screen-reader test, and the locale sources from which
+# the number tests make a German locale.
+TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb x11-utils dbus-daemon
+    at-spi2-core locales)
 # What the fuzz target takes: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libfuzzer-14-dev)
 # What the benchmarks take beyond building the game: an X server, and an X client

@@ -7,6 +7,7 @@
 #include "window/picture_box.h"
 
 #include <QAccessibleWidget>
+#include <QKeySequence>
 
 #include <array>
 #include <utility>
@@ -72,13 +73,55 @@ QString accessibleNameOf(game::ControlId id) {
 
 namespace {
 
+// A picture box as a screen reader finds it: a picture that says what it shows,
+// and, where a click on it does anything, can be pressed as a left click presses
+// it. A box hidden on purpose (an answer cell while the answer is hidden) says
+// nothing of its picture.
+class AccessiblePictureBox final : public QAccessibleWidget {
+public:
+    explicit AccessiblePictureBox(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description && !widget()->isVisibleTo(widget()->window())) {
+            return {};
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (box()->reactsToClicks()) {
+            names.append(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && box()->reactsToClicks()) {
+            box()->press();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& actionName) const override {
+        if (actionName == pressAction() && box()->reactsToClicks()) {
+            return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
+        }
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    [[nodiscard]] PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
+};
+
 QAccessibleInterface* accessibleRoleOf(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) {
         return nullptr;
     }
     if (className == QLatin1String(PictureBox::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        return new AccessiblePictureBox(static_cast<PictureBox*>(widget));
     }
     if (className == QLatin1String(Label::staticMetaObject.className())) {
         return new QAccessibleWidget(widget, QAccessible::StaticText);

@@ -14,7 +14,9 @@ namespace window {
 QString accessibleNameOf(game::ControlId id);
 
 // Gives picture boxes the role of a picture and labels that of static text, so a
-// screen reader says what they are; once per program, before the window is built.
+// screen reader says what they are, and lets it press the picture boxes that
+// take clicks (the tiles, the selection box, the board cells) as a left click
+// does; once per program, before the window is built.
 void installAccessibleRoles();
 
 // The bird a picture shows ("フクロウ"), or "空き" for the empty picture.

@@ -2,6 +2,7 @@
 #include "window/conversions.h"
 #include "window/main_window.h"
 #include "window/style.h"
+#include "window/translation.h"
 
 #include <QApplication>
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(startingHandler);
     QApplication app(qtArgc, argv);
     qInstallMessageHandler(qtHandler);
+    window::useJapaneseQtTexts(app);
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yorubena.Yorubena"));
     window::useWindowStyle();

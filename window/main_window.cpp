@@ -4,6 +4,7 @@
 #include "game/events.h"
 #include "window/accessibility.h"
 #include "window/conversions.h"
+#include "window/keyboard_play.h"
 #include "window/style.h"
 
 #include <QGuiApplication>
@@ -62,6 +63,7 @@ MainWindow::MainWindow(const QString& platformName) : ui_(platformName), game_(u
     }
     bindEvents();
     setFocusOrder(ui_);
+    new KeyboardPlay(ui_, this);
     game::deliver(game_, game::TheWindow, game::Event::Load);
 }
 

@@ -5,6 +5,8 @@
 #include "window/conversions.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -60,11 +62,18 @@ protected:
         }
     }
 
+    // The second press of a double click is part of one click: it raises no
+    // mouseDown, and its release no click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        leftPressed_ = false;
+        event->accept();
+    }
+
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) {
             leftPressed_ = true;
         }
-        box_->setFocus(Qt::MouseFocusReason);
+        box_->takeFocusFromMouse();
         Q_EMIT box_->mouseDown();
     }
 
@@ -82,7 +91,8 @@ private:
     bool leftPressed_ = false;
 };
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), inner_(new InnerArea(this)) {
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent), inner_(new InnerArea(this)), focusMark_(new FocusMark(inner_)) {
     setFocusPolicy(Qt::TabFocus);
     setAccessibleDescription(pictureDescription(picture_));
 }
@@ -114,6 +124,85 @@ void PictureBox::resizeEvent(QResizeEvent* /*event*/) {
 // The border takes presses so that they reach no box beneath it either.
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void PictureBox::press() {
+    if (!isVisibleTo(window())) {
+        return;
+    }
+    PictureBox* hit = this;
+    if (QWidget* above = inner_->childAt(inner_->rect().center())) {
+        // The inner area of a box inside this one takes the press; anything else
+        // there, a border, takes it and does nothing.
+        auto* owner = qobject_cast<PictureBox*>(above->parentWidget());
+        hit = owner != nullptr && owner->inner_ == above ? owner : nullptr;
+    }
+    if (hit != nullptr) {
+        Q_EMIT hit->mouseDown();
+        Q_EMIT hit->clicked();
+    }
+}
+
+bool PictureBox::reactsToClicks() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::mouseDown)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+}
+
+void PictureBox::focusByKeyboard() {
+    keyboardFocus_ = true;
+    setFocus(Qt::OtherFocusReason);
+    showFocusMarkIfKeyboardFocused();
+}
+
+void PictureBox::takeFocusFromMouse() {
+    keyboardFocus_ = false;
+    setFocus(Qt::MouseFocusReason);
+    showFocusMarkIfKeyboardFocused();
+}
+
+void PictureBox::showFocusMarkIfKeyboardFocused() {
+    focusMark_->setShown(keyboardFocus_ && hasFocus());
+}
+
+// A held key presses once.
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const bool pressKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                          event->key() == Qt::Key_Enter;
+    if (!pressKey || (event->modifiers() | Qt::KeypadModifier) != Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    keyboardFocus_ = true;
+    showFocusMarkIfKeyboardFocused();
+    if (!event->isAutoRepeat()) {
+        press();
+    }
+}
+
+// Tab, Backtab and the window's own moves of the focus are the keyboard's; the
+// window or a menu giving the focus back returns it as it was.
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        keyboardFocus_ = true;
+        break;
+    case Qt::MouseFocusReason:
+        keyboardFocus_ = false;
+        break;
+    default:
+        break;
+    }
+    showFocusMarkIfKeyboardFocused();
+    QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    showFocusMarkIfKeyboardFocused();
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace window

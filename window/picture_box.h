@@ -4,6 +4,7 @@
 
 #include "game/colour.h"
 #include "game/picture.h"
+#include "window/focus_mark.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -33,7 +34,12 @@ private:
 // clipped to the inner area and never covers the border. The inner area draws
 // the colour and the picture, at the picture's own pixel size from its top-left
 // corner, and takes the mouse: a press of any button is a mouseDown, and a left
-// press released inside is a click. The border does not react to the mouse.
+// press released inside is a click; the second press of a double click is
+// neither. The border does not react to the mouse.
+//
+// From the keyboard, Space and Enter on the focused box press it as a left click
+// in its middle does. While the box has the focus from the keyboard, it shows a
+// focus mark; given the focus by the mouse, or at start-up, it shows none.
 class PictureBox final : public QWidget {
     Q_OBJECT
 
@@ -48,6 +54,17 @@ public:
     // Where boxes placed inside this one belong.
     [[nodiscard]] QWidget* innerArea() const;
 
+    // Does what a left click in the middle of the inner area does: the press,
+    // then the click, of the box the mouse would hit there. A box shown inside
+    // this one covers that point and takes them (a shown answer cell takes its
+    // board cell's). Nothing while the box is hidden.
+    void press();
+    // Takes the focus for the keyboard, with the focus mark, or keeps it and
+    // shows the mark.
+    void focusByKeyboard();
+    // Whether a click on the box reaches anything at all.
+    [[nodiscard]] bool reactsToClicks() const;
+
     static constexpr int BorderWidth = 2;
 
 Q_SIGNALS:
@@ -58,13 +75,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class InnerArea;
 
+    void takeFocusFromMouse();
+    void showFocusMarkIfKeyboardFocused();
+
     game::Colour backColor_ = game::DefaultColour;
     game::Picture picture_;
     InnerArea* inner_;
+    FocusMark* focusMark_;
+    // Whether the focus last came by the keyboard rather than the mouse.
+    bool keyboardFocus_ = false;
 };
 
 } // namespace window

@@ -79,7 +79,7 @@ TEST_F(AScreenReader, HearsWhichPieceEachPictureBoxShowsAsTheGameIsPlayed) {
     driver.click(game::SetButton); // puzzle 1: cell 7 holds the first tile's bird
     EXPECT_EQ(descriptionOf(game::boardCell(7)), "タカ");
     EXPECT_EQ(descriptionOf(game::boardCell(0)), "空き");
-    EXPECT_EQ(descriptionOf(game::answerCell(0)), "ヤマセミ");
+    EXPECT_EQ(descriptionOf(game::answerCell(0)), "") << "the answer is hidden";
 
     driver.click(game::tile(2));
     EXPECT_EQ(descriptionOf(game::tile(9)), "ヤマセミ");

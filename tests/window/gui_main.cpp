@@ -1,6 +1,7 @@
 // Runs the window tests inside one QApplication, on Qt's offscreen platform unless told otherwise.
 #include "window/conversions.h"
 #include "window/style.h"
+#include "window/translation.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
 #endif
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    window::useJapaneseQtTexts(app);
     window::useWindowStyle();
     return RUN_ALL_TESTS();
 }

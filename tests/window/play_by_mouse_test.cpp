@@ -5,6 +5,8 @@
 #include "window/picture_box.h"
 #include "window_driver.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace window::testing {
@@ -140,6 +142,39 @@ TEST_F(PlayingWithTheMouse, TakesAPressOfAnyButtonButClicksOnlyWithTheLeft) {
     driver.releaseAt(driver.centreOf(game::tile(3)), Qt::RightButton);
     EXPECT_EQ(state().SelectedTile, 3);
     EXPECT_EQ(ui().backColor(game::tile(game::SelectionBoxIndex)), game::Colour{0x00FFC0C0});
+}
+
+// Which kinds of mouse event reach a widget.
+class MouseEventsSeen final : public QObject {
+public:
+    explicit MouseEventsSeen(QWidget* widget) { widget->installEventFilter(this); }
+    [[nodiscard]] bool saw(QEvent::Type type) const { return types_.contains(type); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        types_.insert(event->type());
+        return false;
+    }
+
+private:
+    QSet<QEvent::Type> types_;
+};
+
+TEST_F(PlayingWithTheMouse, TakesADoubleClickAsOneClick) {
+    setPuzzle(1);
+    const int tile = tileForCell(0);
+    driver.click(game::tile(tile));
+    const MouseEventsSeen seen(ui().pictureBox(game::boardCell(0))->innerArea());
+    driver.doubleClickAt(driver.centreOf(game::boardCell(0)));
+    ASSERT_TRUE(seen.saw(QEvent::MouseButtonDblClick)) << "the second press came as a double click";
+    EXPECT_EQ(ui().backColor(game::boardCell(0)), ui().backColor(game::tile(tile)));
+    EXPECT_EQ(ui().text(game::MissCountBox), "0");
+    EXPECT_EQ(ui().beeps(), 0);
+
+    // On a cell already filled, one miss, not two.
+    driver.doubleClickAt(driver.centreOf(game::boardCell(0)));
+    EXPECT_EQ(ui().text(game::MissCountBox), "1");
+    EXPECT_EQ(ui().beeps(), 1);
 }
 
 } // namespace

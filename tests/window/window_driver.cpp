@@ -1,8 +1,10 @@
 // Mouse, keyboard and timer events for the window tests.
 #include "window_driver.h"
 
+#include "game/layout.h"
 #include "window/picture_box.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -50,6 +52,31 @@ void WindowDriver::releaseAt(QPoint position, Qt::MouseButton button) {
 void WindowDriver::clickAt(QPoint position) {
     pressAt(position);
     releaseAt(position);
+}
+
+void WindowDriver::doubleClickAt(QPoint position) {
+    QTest::mouseDClick(mainWindow_->windowHandle(), Qt::LeftButton, {}, position);
+}
+
+void WindowDriver::activate() {
+    mainWindow_->activateWindow();
+    if (!QTest::qWaitForWindowActive(mainWindow_.get())) {
+        throw std::runtime_error("the window never became active");
+    }
+}
+
+void WindowDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(mainWindow_->windowHandle(), key, modifiers);
+}
+
+std::optional<game::ControlId> WindowDriver::focusedControl() const {
+    const QWidget* focused = QApplication::focusWidget();
+    for (const game::ControlLayout& row : game::Layout()) {
+        if (focused != nullptr && mainWindow_->control(row.id) == focused) {
+            return row.id;
+        }
+    }
+    return std::nullopt;
 }
 
 void WindowDriver::type(game::TextBoxId textBox, const QString& text) {

@@ -29,6 +29,15 @@ inline void PrintTo(const QString& s, std::ostream* out) {
     *out << '"' << window::toUtf8(s) << '"';
 }
 
+namespace game {
+inline void PrintTo(const ControlId& id, std::ostream* out) {
+    *out << controlName(id);
+}
+template <Kind K> void PrintTo(const TypedId<K>& id, std::ostream* out) {
+    *out << controlName(id);
+}
+} // namespace game
+
 namespace window::testing {
 
 class WindowDriver {
@@ -50,6 +59,18 @@ public:
     [[nodiscard]] std::optional<QPoint> heldAt() const { return heldAt_; }
     void clickAt(QPoint position);
     void click(game::ControlId id) { clickAt(centreOf(id)); }
+
+    // The second press of a double click comes as a double-click event: press,
+    // release, double-click press, release.
+    void doubleClickAt(QPoint position);
+
+    // Makes the window the active one, so that it has the keyboard focus.
+    void activate();
+    // Presses and releases a key on the window, as the keyboard does: it reaches
+    // the control with the focus.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The control with the keyboard focus; none when no control of the window has it.
+    [[nodiscard]] std::optional<game::ControlId> focusedControl() const;
 
     // Replaces what a text box holds, as a Japanese input method commits text.
     void type(game::TextBoxId textBox, const QString& text);

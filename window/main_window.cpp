@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <QMoveEvent>
 
-#include <limits>
-
 namespace window {
 
 namespace {
@@ -65,7 +63,6 @@ void Form1::createControl(const game::ControlLayout& row) {
     }
     case game::Kind::TextBox: {
         auto* edit = new QLineEdit(toQString(row.text), parent);
-        edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setAlignment(row.align == game::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft);
         edit->setFont(layoutFont(row.font));
         ui_.addTextBox(row.id, edit);

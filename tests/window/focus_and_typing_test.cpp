@@ -88,11 +88,5 @@ TEST_F(TheKeyboard, TypesIntoTheMissCountAndTimeBoxesWithoutEffectUntilTheGameWr
     EXPECT_EQ(driver.ui().text(game::Text3), " 0: 0: 0");
 }
 
-TEST_F(TheKeyboard, TakesTextsOfAnyLength) {
-    const QString longText(40000, QLatin1Char('7'));
-    driver.type(game::Text1, longText);
-    EXPECT_EQ(driver.ui().text(game::Text1).size(), 40000U);
-}
-
 } // namespace
 } // namespace window::testing

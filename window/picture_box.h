@@ -33,7 +33,8 @@ private:
 // clipped to the inner area and never covers the border. The inner area draws
 // the colour and the picture, at the picture's own pixel size from its top-left
 // corner, and takes the mouse: a press of any button is a mouseDown, and a left
-// press released inside is a click. The border does not react to the mouse.
+// press released inside is a click, unless a visible box inside covers the point
+// of release. The border does not react to the mouse.
 class PictureBox final : public QWidget {
     Q_OBJECT
 

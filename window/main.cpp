@@ -1,6 +1,6 @@
 // The game's entry point: one window, no options.
-#include "window/conversions.h"
 #include "window/main_window.h"
+#include "window/conversions.h"
 #include "window/style.h"
 
 #include <QApplication>

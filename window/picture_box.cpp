@@ -27,7 +27,8 @@ QPixmap embeddedPicture(const QString& fileName, qreal devicePixelRatio) {
 } // namespace
 
 PixmapImage::PixmapImage(const QString& assetName)
-    : name_(toUtf8(assetName)), normal_(embeddedPicture(assetName + QStringLiteral(".png"), 1)) {}
+    : name_(toUtf8(assetName)),
+      normal_(embeddedPicture(assetName + QStringLiteral(".png"), 1)) {}
 
 const QPixmap& PixmapImage::pixmapFor(qreal devicePixelRatio) const {
     if (devicePixelRatio <= 1) {

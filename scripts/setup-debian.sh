@@ -37,10 +37,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libcanberra-dev fo
 # What the tests take beyond that: GoogleTest, the validators of the desktop entry
 # and the metainfo, what the package test builds (CPack reads the binary with
 # `file` for shlibdeps), installs and looks for, a session bus with AT-SPI's
-# accessibility bus for the screen-reader test, and the locale sources from which
-# the number tests make a German locale.
+# accessibility bus for the screen-reader test, the locale sources from which the
+# number tests make a German locale, a Latin font alone for the missing-Japanese-font
+# test, and a headless Wayland compositor with Qt's plugin for it.
 TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb x11-utils dbus-daemon
-    at-spi2-core locales)
+    at-spi2-core locales fonts-dejavu-core weston qt6-wayland)
 # What the fuzz target takes: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libfuzzer-14-dev)
 # What the benchmarks take beyond building the game: an X server, and an X client

@@ -5,9 +5,12 @@
 #include "window/translation.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -19,15 +22,54 @@ bool displayNamed() {
            std::getenv("QT_QPA_PLATFORM") != nullptr;
 }
 
-// Qt aborts when it cannot reach the display it was given; while the
-// application starts, that is the player's problem to hear about plainly, not a crash.
+// What Qt's plugin loader says while it starts, before it gives up: the
+// platform plugins it looked for and did not find, and whether one it found
+// failed to start, as it does when its display is not there.
+QStringList platformsNotFound;
+bool foundPlatformFailed = false;
+
+void notePlatformFailure(const QMessageLogContext& context, const QString& message) {
+    if (context.category == nullptr || qstrcmp(context.category, "qt.qpa.plugin") != 0) {
+        return;
+    }
+    static const QRegularExpression failure(
+        QStringLiteral(R"re(Could not (find|load) the Qt platform plugin "([^"]+)")re"));
+    if (const QRegularExpressionMatch match = failure.match(message); match.hasMatch()) {
+        if (match.captured(1) == QLatin1String("find")) {
+            platformsNotFound.append(match.captured(2));
+        } else {
+            foundPlatformFailed = true;
+        }
+    }
+}
+
+// Debian ships the Wayland plugins apart from the rest of Qt's.
+std::string pluginNotInstalled(const QString& name) {
+    const std::string plugin = window::toUtf8(name);
+    std::string text = "Qt の画面プラグイン「" + plugin + "」がありません。";
+    if (name == QLatin1String("wayland") || name == QLatin1String("wayland-egl")) {
+        return text + "qt6-wayland パッケージを入れてください。\nThe Qt platform plugin \"" +
+               plugin + "\" is not installed: install the Debian package qt6-wayland.\n";
+    }
+    return text + "\nThe Qt platform plugin \"" + plugin + "\" is not installed.\n";
+}
+
+// Qt aborts when it cannot start a platform; while the application starts,
+// that is the player's problem to hear about plainly, not a crash: either the
+// platform's plugin is not installed, or the display it would reach is not there.
 QtMessageHandler qtHandler = nullptr;
 
 void startingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fputs(NoDisplay, stderr);
+        for (const QString& name : platformsNotFound) {
+            std::fputs(pluginNotInstalled(name).c_str(), stderr);
+        }
+        if (foundPlatformFailed || platformsNotFound.isEmpty()) {
+            std::fputs(NoDisplay, stderr);
+        }
         std::_Exit(EXIT_FAILURE);
     }
+    notePlatformFailure(context, message);
     if (qtHandler != nullptr) {
         qtHandler(type, context, message);
     } else {
@@ -52,6 +94,7 @@ int main(int argc, char** argv) {
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yorubena.Yorubena"));
     window::useWindowStyle();
+    window::warnWithoutJapaneseFace();
     window::MainWindow mainWindow;
     mainWindow.show();
     return QApplication::exec();

@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QMoveEvent>
 
-#include <limits>
-
 namespace window {
 
 namespace {
@@ -97,7 +95,6 @@ void MainWindow::createControl(const game::ControlLayout& row) {
     }
     case game::Kind::TextBox: {
         auto* edit = new QLineEdit(toQString(row.text), parent);
-        edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setAlignment(row.align == game::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft);
         edit->setFont(layoutFont(row.font));
         ui_.add(row.id, edit);

@@ -81,7 +81,12 @@ protected:
         if (event->button() != Qt::LeftButton || !std::exchange(leftPressed_, false)) {
             return;
         }
-        if (rect().contains(event->position().toPoint())) {
+        // The press grabbed the mouse for this area, so the release comes here even
+        // when a box placed inside was shown over the point meanwhile (an answer cell
+        // shown from the keyboard): that box covers the point now and takes no click
+        // for this one.
+        const QPoint at = event->position().toPoint();
+        if (rect().contains(at) && childAt(at) == nullptr) {
             Q_EMIT box_->clicked();
         }
     }

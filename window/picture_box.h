@@ -34,8 +34,9 @@ private:
 // clipped to the inner area and never covers the border. The inner area draws
 // the colour and the picture, at the picture's own pixel size from its top-left
 // corner, and takes the mouse: a press of any button is a mouseDown, and a left
-// press released inside is a click; the second press of a double click is
-// neither. The border does not react to the mouse.
+// press released inside is a click, unless a visible box inside covers the point
+// of release; the second press of a double click is neither. The border does not
+// react to the mouse.
 //
 // From the keyboard, Space and Enter on the focused box press it as a left click
 // in its middle does. While the box has the focus from the keyboard, it shows a

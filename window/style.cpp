@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace window {
 
@@ -47,6 +49,35 @@ QFont layoutFont(const game::Font& font) {
     qfont.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     qfont.setItalic(font.italic);
     return qfont;
+}
+
+QString missingCharacters(const QFont& font, const QStringList& texts) {
+    const QFontMetrics metrics(font);
+    QString missing;
+    for (const QString& text : texts) {
+        for (const char32_t c : text.toUcs4()) {
+            if (QChar::category(c) == QChar::Other_Control || metrics.inFontUcs4(c)) {
+                continue;
+            }
+            const QString character = QString::fromUcs4(&c, 1);
+            if (!missing.contains(character)) {
+                missing += character;
+            }
+        }
+    }
+    return missing;
+}
+
+void warnWithoutJapaneseFace() {
+    // Each row with its own font: a face may have its regular cut but lack a bold one.
+    for (const game::ControlLayout& row : game::Layout()) {
+        if (!missingCharacters(layoutFont(row.font), {toQString(row.text)}).isEmpty()) {
+            std::fputs("日本語のフォントがありません。No Japanese font: the window's texts cannot "
+                       "be drawn; install the Debian package fonts-ipafont-gothic.\n",
+                       stderr);
+            return;
+        }
+    }
 }
 
 void useWindowStyle() {

@@ -24,6 +24,16 @@ QStringList familiesToAsk(const QStringList& wished, const QStringList& installe
 // from fontFamilies() once, against the families installed.
 QFont layoutFont(const game::Font& font);
 
+// The characters of the texts that the font cannot draw, even with the faces it
+// falls back to: each once, in the order they first appear. Line breaks and
+// other control characters are not drawn and so never missing.
+QString missingCharacters(const QFont& font, const QStringList& texts);
+
+// Without a Japanese face every text of the window is drawn as empty boxes:
+// if the layout's fonts cannot draw its texts, says on standard error which
+// package to install. The game goes on either way.
+void warnWithoutJapaneseFace();
+
 // The widget style of the whole application: the same on every desktop, so that
 // the default colours and borders the layout relies on are the same everywhere.
 void useWindowStyle();

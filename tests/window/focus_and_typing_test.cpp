@@ -88,11 +88,5 @@ TEST_F(TheKeyboard, TypesIntoTheMissCountAndTimeBoxesWithoutEffectUntilTheGameWr
     EXPECT_EQ(driver.ui().text(game::TimeBox), " 0: 0: 0");
 }
 
-TEST_F(TheKeyboard, TakesTextsOfAnyLength) {
-    const QString longText(40000, QLatin1Char('7'));
-    driver.type(game::PuzzleNumberBox, longText);
-    EXPECT_EQ(driver.ui().text(game::PuzzleNumberBox).size(), 40000U);
-}
-
 } // namespace
 } // namespace window::testing

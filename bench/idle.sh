@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# CPU of the idle window under Xvfb, the caret in Text1: empty, and holding the longest text it takes.
+# Usage: bench/idle.sh [SECONDS_PER_ROUND [ROUNDS]]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source bench/common.sh
+
+bench_build bench-idle
+
+# A real X server, as on a desktop: the caret blinks only in an active window.
+source scripts/xvfb.sh
+start_xvfb 1280x1024
+
+QT_QPA_PLATFORM=xcb "$BENCH_BUILD/bench/bench-idle" "$@"

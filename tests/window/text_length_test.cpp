@@ -1,0 +1,97 @@
+// How much text the text boxes take: Qt's customary single-line limit, however the text comes in.
+#include "window_driver.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+namespace window::testing {
+namespace {
+
+// Longer texts make every repaint of the line, the caret's blink included, lay
+// out the whole of it.
+constexpr qsizetype SingleLineLimit = 32767;
+
+enum class Entry { Typed, Pasted };
+
+struct LengthCase {
+    game::TextBoxId box;
+    Entry entry;
+    qsizetype length;
+    friend std::ostream& operator<<(std::ostream& out, const LengthCase& c) {
+        return out << game::controlName(c.box) << (c.entry == Entry::Typed ? " typed " : " pasted ")
+                   << c.length;
+    }
+};
+
+QString japaneseText(qsizetype length) {
+    const QString phrase = QStringLiteral("お手つき回数の長い文章。");
+    QString text;
+    while (text.size() < length) {
+        text += phrase;
+    }
+    text.truncate(length);
+    return text;
+}
+
+class ATextBox : public ::testing::TestWithParam<LengthCase> {
+protected:
+    void enter(const QString& text) {
+        const LengthCase& c = GetParam();
+        if (c.entry == Entry::Typed) {
+            driver.type(c.box, text);
+            return;
+        }
+        driver.type(c.box, {});
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(driver.mainWindow().control(c.box), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    WindowDriver driver;
+};
+
+TEST_P(ATextBox, KeepsAtMostTheSingleLineLimitOfWhatComesIn) {
+    const QString text = japaneseText(GetParam().length);
+    enter(text);
+    const QString kept =
+        qobject_cast<QLineEdit*>(driver.mainWindow().control(GetParam().box))->text();
+    // Sizes first: a failure printing both texts whole would bury the report.
+    ASSERT_EQ(kept.size(), std::min(text.size(), SingleLineLimit));
+    EXPECT_TRUE(text.startsWith(kept)) << "the box kept something other than the text's start";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ATextBox,
+    ::testing::Values(LengthCase{game::PuzzleNumberBox, Entry::Typed, 350'000},
+                      LengthCase{game::PuzzleNumberBox, Entry::Pasted, 350'000},
+                      LengthCase{game::PuzzleNumberBox, Entry::Typed, SingleLineLimit},
+                      LengthCase{game::PuzzleNumberBox, Entry::Pasted, SingleLineLimit + 1},
+                      LengthCase{game::MissCountBox, Entry::Typed, 40'000},
+                      LengthCase{game::MissCountBox, Entry::Pasted, 40'000},
+                      LengthCase{game::TimeBox, Entry::Typed, 40'000},
+                      LengthCase{game::TimeBox, Entry::Pasted, 40'000}),
+    [](const ::testing::TestParamInfo<LengthCase>& info) {
+        const LengthCase& c = info.param;
+        return game::controlName(c.box) + (c.entry == Entry::Typed ? "_typed_" : "_pasted_") +
+               std::to_string(c.length);
+    });
+
+TEST(AFullTextBox, TakesNoMoreTyping) {
+    WindowDriver driver;
+    driver.type(game::PuzzleNumberBox, QString(SingleLineLimit, QLatin1Char('7')));
+    auto* text1 = qobject_cast<QLineEdit*>(driver.mainWindow().control(game::PuzzleNumberBox));
+    text1->end(false);
+    QTest::keyClicks(text1, QStringLiteral("12"));
+    EXPECT_EQ(text1->text().size(), SingleLineLimit);
+    EXPECT_FALSE(text1->text().contains(QLatin1Char('1')));
+}
+
+} // namespace
+} // namespace window::testing

@@ -4,7 +4,6 @@
 #include "game/layout.h"
 #include "tests/support/invariants.h"
 #include "tests/support/windowless_delivery.h"
-#include "window_delivery.h"
 
 namespace window::testing {
 
@@ -47,14 +46,22 @@ std::vector<std::string> readEverything(const game::Operations& ui, const game::
     return lines;
 }
 
-BothGames::BothGames(std::uint32_t seed) : player_(seed, game::support::Typing::Keyboard) {
+BothGames::BothGames(std::uint32_t seed, Hands hands)
+    : player_(seed, game::support::Typing::Keyboard), hands_(hands) {
     player_.openWindow();
+    if (hands_ == Hands::Keyboard) {
+        window_.activate();
+    }
 }
 
 game::support::Event BothGames::playRandomEvent() {
     game::support::Event event = player_.next(windowless_.ui());
     game::support::apply(event, windowless_, windowlessHistory_);
-    apply(event, window_, realHistory_);
+    if (hands_ == Hands::Keyboard) {
+        keyboard_.apply(event, window_, realHistory_);
+    } else {
+        apply(event, window_, realHistory_);
+    }
     return event;
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/events.h"
 #include "tests/support/history.h"
 #include "tests/support/random_player.h"
+#include "window_delivery.h"
 #include "window_driver.h"
 
 #include <cstdint>
@@ -18,12 +19,16 @@ namespace window::testing {
 // Every property of every control, and the window's variables, as text lines.
 std::vector<std::string> readEverything(const game::Operations& ui, const game::Game& game);
 
+// How the player reaches the window's controls.
+enum class Hands { Mouse, Keyboard };
+
 // Both games, driven by the same events of the random player, who types only
 // what a keyboard can. The player aims at the windowless game; the two must
-// read alike anyway.
+// read alike anyway. With the keyboard, the window gets keys on the focused
+// control where the windowless game gets clicks.
 class BothGames {
 public:
-    explicit BothGames(std::uint32_t seed);
+    explicit BothGames(std::uint32_t seed, Hands hands = Hands::Mouse);
 
     // Plays the player's next event on both and returns it.
     game::support::Event playRandomEvent();
@@ -49,6 +54,8 @@ private:
     game::support::History windowlessHistory_;
     WindowDriver window_;
     game::support::History realHistory_;
+    Hands hands_;
+    KeyboardHands keyboard_;
 };
 
 } // namespace window::testing

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,18 @@ namespace {
 using game::support::describe;
 using game::support::listed;
 
-class RandomPlay : public ::testing::TestWithParam<unsigned> {};
+struct Player {
+    const char* name;
+    unsigned seed;
+    Hands hands;
+
+    friend void PrintTo(const Player& player, std::ostream* out) { *out << player.name; }
+};
+
+class RandomPlay : public ::testing::TestWithParam<Player> {};
 
 TEST_P(RandomPlay, ReadsTheSameOnTheWindowAsWithoutAWindowAndKeepsTheInvariantsAfterEveryEvent) {
-    BothGames games(GetParam());
+    BothGames games(GetParam().seed, GetParam().hands);
     ASSERT_EQ(games.real(), games.windowless()) << "at start-up";
     ASSERT_EQ(games.realBreaches(), std::vector<std::string>{}) << "at start-up";
     constexpr int Events = 3000;
@@ -46,7 +55,17 @@ TEST_P(RandomPlay, ReadsTheSameOnTheWindowAsWithoutAWindowAndKeepsTheInvariantsA
     EXPECT_TRUE(sawLoss);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1U, 2U, 3U, 20261218U));
+// The keyboard players press keys on the focused control where the windowless
+// game gets the mouse player's clicks.
+INSTANTIATE_TEST_SUITE_P(Players, RandomPlay,
+                         ::testing::Values(Player{"mouse_1", 1U, Hands::Mouse},
+                                           Player{"mouse_2", 2U, Hands::Mouse},
+                                           Player{"mouse_3", 3U, Hands::Mouse},
+                                           Player{"mouse_20261218", 20261218U, Hands::Mouse},
+                                           Player{"keyboard_4", 4U, Hands::Keyboard},
+                                           Player{"keyboard_5", 5U, Hands::Keyboard},
+                                           Player{"keyboard_20261219", 20261219U, Hands::Keyboard}),
+                         [](const auto& info) { return std::string{info.param.name}; });
 
 } // namespace
 } // namespace window::testing

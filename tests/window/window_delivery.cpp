@@ -14,10 +14,12 @@ namespace {
 
 using namespace game::support;
 
-// The window's inputs as a person makes them, through the driver.
+// The window's inputs as a person makes them, through the driver: by mouse, or
+// by keyboard where a keyboard turn counter is given.
 class PlayedWindow {
 public:
-    explicit PlayedWindow(WindowDriver& driver) : driver_(driver) {}
+    explicit PlayedWindow(WindowDriver& driver, int* keyboardTurn = nullptr)
+        : driver_(driver), keyboardTurn_(keyboardTurn) {}
 
     void pressTile(int index) { driver_.pressAt(driver_.centreOf(game::tileRowBox(index))); }
     void releaseTile(bool inside) {
@@ -25,9 +27,30 @@ public:
             driver_.releaseAt(inside ? *held : driver_.centreOf(game::boardCell(0)));
         }
     }
-    void clickTile(int index) { driver_.click(game::tileRowBox(index)); }
-    void clickCell(int cell) { driver_.click(game::boardCell(cell)); }
-    void clickButton(game::ButtonId button) { driver_.click(button); }
+    void clickTile(int index) {
+        if (keyboardTurn_ == nullptr) {
+            driver_.click(game::tileRowBox(index));
+        } else if (index != game::SelectionBoxIndex && nextTurn() % 2 == 0) {
+            // The digit chooses the tile while a board cell has the focus.
+            focusAndPress(game::boardCell(index * 5), digitKey(index));
+        } else {
+            focusAndPress(game::tileRowBox(index), pressKey());
+        }
+    }
+    void clickCell(int cell) {
+        if (keyboardTurn_ == nullptr) {
+            driver_.click(game::boardCell(cell));
+        } else {
+            focusAndPress(game::boardCell(cell), pressKey());
+        }
+    }
+    void clickButton(game::ButtonId button) {
+        if (keyboardTurn_ == nullptr) {
+            driver_.click(button);
+        } else {
+            focusAndPress(button, pressKey());
+        }
+    }
     bool tick() { return driver_.tick(); }
     void type(game::TextBoxId box, std::string_view text) {
         const QString typed = toQString(text);
@@ -39,7 +62,17 @@ public:
     }
 
 private:
+    int nextTurn() { return (*keyboardTurn_)++; }
+    Qt::Key pressKey() { return nextTurn() % 2 == 0 ? Qt::Key_Space : Qt::Key_Return; }
+    static Qt::Key digitKey(int tile) { return static_cast<Qt::Key>(Qt::Key_1 + tile); }
+
+    void focusAndPress(game::ControlId control, Qt::Key key) {
+        driver_.mainWindow().control(control)->setFocus(Qt::TabFocusReason);
+        driver_.pressKey(key);
+    }
+
     WindowDriver& driver_;
+    int* keyboardTurn_;
 };
 
 } // namespace
@@ -49,6 +82,14 @@ void apply(const Event& event, WindowDriver& window, History& history) {
         throw std::logic_error(describe(event) + " while a tile is held: release it first");
     }
     PlayedWindow played{window};
+    deliver(event, window.ui(), played, history);
+}
+
+void KeyboardHands::apply(const Event& event, WindowDriver& window, History& history) {
+    if (window.heldAt() && !std::holds_alternative<ReleaseTile>(event)) {
+        throw std::logic_error(describe(event) + " while a tile is held: release it first");
+    }
+    PlayedWindow played{window, &turn_};
     deliver(event, window.ui(), played, history);
 }
 

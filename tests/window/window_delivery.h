@@ -19,4 +19,19 @@ namespace window::testing {
 void apply(const game::support::Event& event, WindowDriver& window,
            game::support::History& history);
 
+// A keyboard player's hands: what the mouse player clicks, this one reaches by
+// key on the focused control. A click on a tile, the selection box or a board
+// cell is Space or Enter on it, by turns; every other click on a tile is instead
+// its digit on a focused board cell; a button is pushed with Enter or Space. The
+// focus is put on the control as Tab would put it there. Presses released
+// elsewhere, typing and ticks stay as the mouse player makes them.
+class KeyboardHands {
+public:
+    void apply(const game::support::Event& event, WindowDriver& window,
+               game::support::History& history);
+
+private:
+    int turn_ = 0;
+};
+
 } // namespace window::testing

@@ -103,7 +103,6 @@ void TextBox::keepCaretArea(const QPaintEvent& event, bool blinked) {
         return;
     }
     QImage state = screen->copy(*pixels);
-    state.setDevicePixelRatio(painter.deviceTransform().m11());
 
     Look now = look();
     if (now != look_ || area != caretArea_) {

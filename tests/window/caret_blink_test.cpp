@@ -3,9 +3,9 @@
 #include "window_driver.h"
 
 #include <QAbstractEventDispatcher>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QStyleHints>
 #include <QTest>
 
@@ -84,14 +84,18 @@ protected:
         return box->inputMethodQuery(Qt::ImCursorRectangle).toRect() & box->rect();
     }
 
-    // The caret's area as the window shows it.
+    // The caret's area as the window shows it: in the window's backing store,
+    // which the platform puts on the screen.
     [[nodiscard]] QImage onScreen() {
+        QBackingStore* store = driver.mainWindow().backingStore();
+        if (store == nullptr || store->paintDevice()->devType() != QInternal::Image) {
+            ADD_FAILURE() << "the window is drawn into no image";
+            return {};
+        }
+        const auto* window = static_cast<const QImage*>(store->paintDevice());
         const QRect area = caretArea().translated(box->mapTo(&driver.mainWindow(), QPoint()));
-        return driver.mainWindow()
-            .screen()
-            ->grabWindow(driver.mainWindow().winId(), area.x(), area.y(), area.width(),
-                         area.height())
-            .toImage()
+        const qreal scale = window->devicePixelRatio();
+        return window->copy(QRect(area.topLeft() * scale, area.size() * scale))
             .convertToFormat(QImage::Format_RGB32);
     }
 

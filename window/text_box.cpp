@@ -42,8 +42,7 @@ std::optional<QRect> devicePixels(const QPainter& painter, const QRect& area) {
     return pixels;
 }
 
-// Half of it passes between two blinks; a repaint coming later than this after
-// the previous one may follow two of them or none.
+// A whole cycle of the caret, shown and hidden, in milliseconds.
 int cursorFlashTime() {
     return QGuiApplication::styleHints()->cursorFlashTime();
 }
@@ -65,7 +64,9 @@ bool TextBox::event(QEvent* event) {
 }
 
 bool TextBox::isBlink(const QPaintEvent& event) const {
-    // The caret changes state every half flash time and repaints its area alone.
+    // The line edit changes the caret's state every half cycle and repaints its
+    // area alone. A repaint later than three quarters of a cycle after the
+    // previous one may follow two changes, or none: the line edit draws it.
     const int flashTime = cursorFlashTime();
     return blinkTracked_ && flashTime >= 2 && !caretArea_.isEmpty() &&
            event.region() == QRegion(caretArea_) && sinceRepaint_.elapsed() < flashTime * 3 / 4 &&

@@ -10,11 +10,11 @@
 namespace window {
 
 // Each repaint of a line edit, however small, measures the whole of its text:
-// with tens of thousands of characters in it, the caret's blinking alone keeps
-// a core busy. While nothing but the blink changes, this box keeps the pixels
-// of the caret's area in both of its states, exactly as the line edit drew them
-// on the screen, and repaints a blink from them; everything else, and any
-// repaint it cannot account for, is the line edit's own.
+// with 32,767 Japanese characters in it, the caret's blink alone took a tenth
+// of a core. While nothing but the blink changes, this box keeps the pixels of
+// the caret's area in both of its states, read back from the window as the line
+// edit drew them there, and repaints a blink from them; everything else, and
+// any repaint it cannot account for, is the line edit's own.
 class TextBox final : public QLineEdit {
 public:
     TextBox(const QString& text, QWidget* parent);

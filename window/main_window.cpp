@@ -6,6 +6,7 @@
 #include "window/conversions.h"
 #include "window/keyboard_play.h"
 #include "window/style.h"
+#include "window/text_box.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -94,7 +95,7 @@ void MainWindow::createControl(const game::ControlLayout& row) {
         break;
     }
     case game::Kind::TextBox: {
-        auto* edit = new QLineEdit(toQString(row.text), parent);
+        auto* edit = new TextBox(toQString(row.text), parent);
         edit->setAlignment(row.align == game::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft);
         edit->setFont(layoutFont(row.font));
         ui_.add(row.id, edit);

@@ -44,6 +44,7 @@ TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb x11-
     at-spi2-core locales fonts-dejavu-core weston qt6-wayland)
 # What the fuzz target takes: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libfuzzer-14-dev)
-# What the benchmarks take beyond building the game: an X server, and an X client
-# library with the DAMAGE extension for the start-up probe.
-BENCH_PACKAGES=(xvfb pkg-config libxcb1-dev libxcb-damage0-dev)
+# What the benchmarks take beyond building the game: an X server, an X client
+# library with the DAMAGE extension for the start-up probe, and callgrind for
+# counting the start-up's instructions.
+BENCH_PACKAGES=(xvfb pkg-config libxcb1-dev libxcb-damage0-dev valgrind)

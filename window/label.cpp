@@ -5,6 +5,7 @@
 #include "window/style.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -49,7 +50,11 @@ void Label::layOut() {
     layoutDirty_ = false;
     shown_ = displayedCaption(caption_);
     lineBreaking_ = Qt::TextWordWrap;
-    if (!shown_.contains(QLatin1Char('\n'))) {
+    // A caption that fits on one line is drawn the same either way: only a longer
+    // one is wrapped here to see whether its lines fit, which lays it out once
+    // more than drawing it does.
+    if (!shown_.contains(QLatin1Char('\n')) &&
+        QFontMetricsF(font()).horizontalAdvance(shown_) > width()) {
         const QRect wrapped = fontMetrics().boundingRect(rect(), Qt::TextWordWrap, shown_);
         lineBreaking_ = wrapped.height() <= height() ? Qt::TextWordWrap : Qt::TextSingleLine;
     }

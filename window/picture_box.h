@@ -13,8 +13,8 @@ namespace window {
 
 // An image of the window's own, from the embedded assets: rendered at its own
 // pixel size, and at twice that for screens of double density, so that it is
-// sharp there instead of pixel-doubled. The double-size render is read only when
-// such a screen first needs it.
+// sharp there instead of pixel-doubled. Each render is read only when a paint
+// first needs it: the double-size one only on such a screen.
 class PixmapImage final : public game::Image {
 public:
     explicit PixmapImage(const QString& assetName);
@@ -25,7 +25,7 @@ public:
 
 private:
     std::string name_;
-    QPixmap normal_;
+    mutable QPixmap normal_;
     mutable QPixmap doubled_;
 };
 
@@ -89,7 +89,7 @@ private:
     game::Colour backColor_ = game::DefaultColour;
     game::Picture picture_;
     InnerArea* inner_;
-    FocusMark* focusMark_;
+    FocusMark* focusMark_ = nullptr; // none until the first time it is shown
     // Whether the focus last came by the keyboard rather than the mouse.
     bool keyboardFocus_ = false;
 };

@@ -2,6 +2,7 @@
 #include "stats.h"
 #include "window/style.h"
 #include "window_driver.h"
+#include "window_watch.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,23 +22,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using window::testing::longJapaneseText;
+using window::testing::PaintCounter;
 using window::testing::WindowDriver;
 
 // What a player might paste: far more than a single-line box should hold.
 constexpr int PastedCharacters = 350'000;
 // The caret's first blinks and the repaint after typing are not idle time.
 constexpr int SettleMs = 1500;
-
-QString japaneseText(int length) {
-    const QString phrase = QStringLiteral("日本語の長い文章を貼り付けました。");
-    QString text;
-    text.reserve(length);
-    while (text.size() < length) {
-        text += phrase;
-    }
-    text.truncate(length);
-    return text;
-}
 
 double cpuSeconds() {
     rusage usage{};
@@ -47,21 +39,6 @@ double cpuSeconds() {
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
-
-// Counts the repaints of one widget: the caret's blinks, as the player sees them.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-};
 
 struct Idle {
     double cpuPercent;
@@ -120,7 +97,7 @@ void printRow(const char* name, const Series& s) {
 
 void run(int seconds, int rounds) {
     IdleBench bench;
-    const QString pasted = japaneseText(PastedCharacters);
+    const QString pasted = longJapaneseText(PastedCharacters);
     Series empty;
     Series longest;
     // Alternating the two cases spreads any drift of the machine over both.

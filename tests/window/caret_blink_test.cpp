@@ -1,6 +1,7 @@
 // The caret of a text box holding the longest text it takes: on the screen, blink after blink,
 // it is what the line edit itself draws.
 #include "window_driver.h"
+#include "window_watch.h"
 
 #include <QAbstractEventDispatcher>
 #include <QBackingStore>
@@ -19,37 +20,12 @@ constexpr qsizetype SingleLineLimit = 32767;
 // delivers each blink.
 constexpr int SlowFlashTime = 600'000;
 
-QString japaneseText(qsizetype length) {
-    const QString phrase = QStringLiteral("日本語の長い文章を貼り付けました。");
-    QString text;
-    while (text.size() < length) {
-        text += phrase;
-    }
-    text.truncate(length);
-    return text;
-}
-
-// Counts the repaints of one widget, to wait for the next.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-};
-
 class TheCaretOfAFullTextBox : public ::testing::Test {
 protected:
     void SetUp() override {
         QGuiApplication::styleHints()->setCursorFlashTime(SlowFlashTime);
         driver.activate();
-        driver.type(game::PuzzleNumberBox, japaneseText(SingleLineLimit));
+        driver.type(game::PuzzleNumberBox, longJapaneseText(SingleLineLimit));
         box->end(false);
         ASSERT_EQ(box->text().size(), SingleLineLimit);
         ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));

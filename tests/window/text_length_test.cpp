@@ -1,5 +1,6 @@
 // How much text the text boxes take: Qt's customary single-line limit, however the text comes in.
 #include "window_driver.h"
+#include "window_watch.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -31,16 +32,6 @@ struct LengthCase {
     }
 };
 
-QString japaneseText(qsizetype length) {
-    const QString phrase = QStringLiteral("お手つき回数の長い文章。");
-    QString text;
-    while (text.size() < length) {
-        text += phrase;
-    }
-    text.truncate(length);
-    return text;
-}
-
 class ATextBox : public ::testing::TestWithParam<LengthCase> {
 protected:
     void enter(const QString& text) {
@@ -58,7 +49,7 @@ protected:
 };
 
 TEST_P(ATextBox, KeepsAtMostTheSingleLineLimitOfWhatComesIn) {
-    const QString text = japaneseText(GetParam().length);
+    const QString text = longJapaneseText(GetParam().length);
     enter(text);
     const QString kept =
         qobject_cast<QLineEdit*>(driver.mainWindow().control(GetParam().box))->text();

@@ -162,6 +162,10 @@ constexpr bool isBoardCell(ControlId id) {
 constexpr bool isAnswerCell(ControlId id) {
     return id.control == Control::Picture3;
 }
+// A tile or the selection box.
+constexpr bool isInTileRow(ControlId id) {
+    return id.control == Control::Picture2;
+}
 constexpr bool isTile(ControlId id) {
     return id.control == Control::Picture2 && id.index >= 0 && id.index < TileCount;
 }

@@ -41,11 +41,6 @@ std::optional<int> tileOfDigit(const QKeyEvent& key) {
     return std::nullopt;
 }
 
-// The tiles and the selection box.
-bool inTileRow(game::ControlId id) {
-    return id.control == game::Control::Picture2;
-}
-
 bool canTakeFocus(const QWidget& widget) {
     return widget.isEnabled() && widget.isVisibleTo(widget.window()) &&
            (widget.focusPolicy() & Qt::TabFocus) != 0;
@@ -98,7 +93,7 @@ bool KeyboardPlay::pictureBoxKey(game::ControlId id, PictureBox* box, const QKey
         return true;
     }
     const auto tile = tileOfDigit(key);
-    if (!tile || !(game::isBoardCell(id) || inTileRow(id))) {
+    if (!tile || !(game::isBoardCell(id) || game::isInTileRow(id))) {
         return false;
     }
     if (!key.isAutoRepeat()) {

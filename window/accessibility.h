@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <thread>
+
 namespace window {
 
 // "盤面 1行2列" for a board cell, "ヤマセミの写真" for a tile, "問題番号" for the
@@ -18,6 +20,11 @@ QString accessibleNameOf(game::ControlId id);
 // take clicks (the tiles, the selection box, the board cells) as a left click
 // does; once per program, before the window is built.
 void installAccessibleRoles();
+
+// Opens the session bus on a thread of its own, for Qt's screen-reader bridge,
+// while the window is being built; once the application exists. Where the
+// platform has no bridge, or the bridge is told its bus, there is nothing to do.
+[[nodiscard]] std::jthread openSessionBusAhead();
 
 // The bird a picture shows ("フクロウ"), or "空き" for the empty picture.
 QString pictureDescription(const game::Picture& picture);

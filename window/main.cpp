@@ -1,4 +1,5 @@
 // The game's entry point: one window, no options.
+#include "window/accessibility.h"
 #include "window/conversions.h"
 #include "window/main_window.h"
 #include "window/style.h"
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(startingHandler);
     QApplication app(qtArgc, argv);
     qInstallMessageHandler(qtHandler);
+    // Joined when main returns; its work is done long before.
+    const std::jthread sessionBus = window::openSessionBusAhead();
     window::useJapaneseQtTexts(app);
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yorubena.Yorubena"));

@@ -1,4 +1,5 @@
 // Runs the window tests inside one QApplication, on Qt's offscreen platform unless told otherwise.
+#include "window/accessibility.h"
 #include "window/conversions.h"
 #include "window/style.h"
 #include "window/translation.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
 #endif
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // As the program does, so that the tests over a real AT-SPI bus meet the bus
+    // as the program opens it.
+    const std::jthread sessionBus = window::openSessionBusAhead();
     window::useJapaneseQtTexts(app);
     window::useWindowStyle();
     return RUN_ALL_TESTS();

@@ -20,7 +20,7 @@ game::Picture loadAsset(std::string_view name) {
     if (name.empty()) {
         return {};
     }
-    return std::make_shared<PixmapImage>(toQString(name));
+    return std::make_shared<EmbeddedImage>(toQString(name));
 }
 
 // Hands connectTo the widget's signal that raises this event; nothing where it has none.

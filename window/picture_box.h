@@ -6,27 +6,27 @@
 #include "game/picture.h"
 #include "window/focus_mark.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace window {
 
 // An image of the window's own, from the embedded assets: rendered at its own
 // pixel size, and at twice that for screens of double density, so that it is
-// sharp there instead of pixel-doubled. Each render is read only when a paint
-// first needs it: the double-size one only on such a screen.
-class PixmapImage final : public game::Image {
+// sharp there instead of pixel-doubled. Each render is looked up only when a
+// paint first needs it: the double-size one only on such a screen.
+class EmbeddedImage final : public game::Image {
 public:
-    explicit PixmapImage(const QString& assetName);
+    explicit EmbeddedImage(const QString& assetName);
     [[nodiscard]] std::string_view assetName() const override { return name_; }
     // The render that suits a device of this pixel ratio; drawn at the same
     // logical size either way.
-    [[nodiscard]] const QPixmap& pixmapFor(qreal devicePixelRatio) const;
+    [[nodiscard]] const QImage& renderFor(qreal devicePixelRatio) const;
 
 private:
     std::string name_;
-    mutable QPixmap normal_;
-    mutable QPixmap doubled_;
+    mutable QImage normal_;
+    mutable QImage doubled_;
 };
 
 // The box itself draws only its border. Its inner area is a child widget of its

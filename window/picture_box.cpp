@@ -18,16 +18,15 @@ namespace window {
 
 namespace {
 
-// The pictures are part of the program: one missing is a broken build. Stored
-// uncompressed, they are drawn from where they lie in the program; a compressed
-// copy is unpacked once.
+// The pictures are part of the program: one missing is a broken build. They are
+// stored uncompressed (assets/pictures.cmake), and drawn from where they lie.
 QImage embeddedPicture(const QString& fileName, qreal devicePixelRatio) {
     const QResource resource(QStringLiteral(":/assets/") + fileName);
     QImage image = resource.compressionAlgorithm() == QResource::NoCompression
                        ? pictureFromPixels(QByteArrayView(resource.data(), resource.size()))
-                       : pictureFromPixels(resource.uncompressedData()).copy();
+                       : QImage();
     if (image.isNull()) {
-        qFatal("the embedded picture %s is missing or damaged", qPrintable(fileName));
+        qFatal("the embedded picture %s is missing, compressed or damaged", qPrintable(fileName));
     }
     image.setDevicePixelRatio(devicePixelRatio);
     return image;

@@ -60,7 +60,7 @@ QImage pictureFromPixels(QByteArrayView pixels) {
     }
     const auto* rows = reinterpret_cast<const uchar*>(pixels.data()) + sizeof header;
     const auto format = static_cast<QImage::Format>(header.format);
-    const QImage shared(rows, int(header.width), int(header.height), rowBytes, format);
+    QImage shared(rows, int(header.width), int(header.height), rowBytes, format);
     // QImage reads its pixels as 32-bit words: bytes that do not start on a word
     // are copied out.
     if (reinterpret_cast<std::uintptr_t>(rows) % alignof(std::uint32_t) != 0) {

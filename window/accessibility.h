@@ -1,4 +1,5 @@
-// What screen readers hear: each control's Japanese name, and which piece a picture box shows.
+// What screen readers hear: each control's Japanese name, which piece a picture box shows, and
+// the session bus their bridge needs, opened ahead.
 #pragma once
 
 #include "game/controls.h"

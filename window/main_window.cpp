@@ -6,7 +6,6 @@
 #include "window/conversions.h"
 #include "window/keyboard_play.h"
 #include "window/style.h"
-#include "window/text_box.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -15,6 +14,13 @@
 namespace window {
 
 namespace {
+
+// A line edit lays out the whole of its text at every repaint, the caret's
+// blink included, so a box holding tens of thousands of characters keeps a
+// core busy while the window sits idle (bench/idle.sh measures it). No puzzle
+// number, miss count or time comes near this many characters; what is typed
+// or pasted beyond them is cut.
+constexpr int TextBoxMaxLength = 1024;
 
 game::Picture loadAsset(std::string_view name) {
     if (name.empty()) {
@@ -95,7 +101,8 @@ void MainWindow::createControl(const game::ControlLayout& row) {
         break;
     }
     case game::Kind::TextBox: {
-        auto* edit = new TextBox(toQString(row.text), parent);
+        auto* edit = new QLineEdit(toQString(row.text), parent);
+        edit->setMaxLength(TextBoxMaxLength);
         edit->setAlignment(row.align == game::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft);
         edit->setFont(layoutFont(row.font));
         ui_.add(row.id, edit);

@@ -3,13 +3,12 @@
 
 #include "window/accessibility.h"
 #include "window/conversions.h"
-#include "window/picture_pixels.h"
 
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QResource>
 #include <qdrawutil.h>
 
 #include <utility>
@@ -19,17 +18,18 @@ namespace window {
 namespace {
 
 // The pictures are part of the program: one missing is a broken build. They are
-// stored uncompressed (assets/pictures.cmake), and drawn from where they lie.
-QImage embeddedPicture(const QString& fileName, qreal devicePixelRatio) {
-    const QResource resource(QStringLiteral(":/assets/") + fileName);
-    QImage image = resource.compressionAlgorithm() == QResource::NoCompression
-                       ? pictureFromPixels(QByteArrayView(resource.data(), resource.size()))
-                       : QImage();
-    if (image.isNull()) {
-        qFatal("the embedded picture %s is missing, compressed or damaged", qPrintable(fileName));
+// all PNGs, read as such: guessing the format would open every image-format
+// plugin installed, each to look at the file's first bytes.
+QPixmap embeddedPicture(const QString& fileName, qreal devicePixelRatio) {
+    QImageReader reader(QStringLiteral(":/assets/") + fileName, "png");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap pixmap = QPixmap::fromImageReader(&reader);
+    if (pixmap.isNull()) {
+        qFatal("the embedded picture %s cannot be read: %s", qPrintable(fileName),
+               qPrintable(reader.errorString()));
     }
-    image.setDevicePixelRatio(devicePixelRatio);
-    return image;
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }
 
 // Fills the eight one-pixel edges of a sunken two-pixel panel inside `r`, in
@@ -83,17 +83,17 @@ void drawSunkenPanel(QPainter& painter, const QRect& r, const QPalette& palette)
 
 EmbeddedImage::EmbeddedImage(const QString& assetName) : name_(toUtf8(assetName)) {}
 
-// Looked up at the first paint, not when the window is built: the boxes that
-// show no picture then never touch theirs.
-const QImage& EmbeddedImage::renderFor(qreal devicePixelRatio) const {
+// Read at the first paint, not when the window is built: the window then
+// appears before the pictures are decoded, and is drawn no later.
+const QPixmap& EmbeddedImage::renderFor(qreal devicePixelRatio) const {
     if (devicePixelRatio <= 1) {
         if (normal_.isNull()) {
-            normal_ = embeddedPicture(toQString(name_) + QStringLiteral(".pixels"), 1);
+            normal_ = embeddedPicture(toQString(name_) + QStringLiteral(".png"), 1);
         }
         return normal_;
     }
     if (doubled_.isNull()) {
-        doubled_ = embeddedPicture(toQString(name_) + QStringLiteral("@2x.pixels"), 2);
+        doubled_ = embeddedPicture(toQString(name_) + QStringLiteral("@2x.png"), 2);
     }
     return doubled_;
 }
@@ -109,7 +109,7 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), toQColor(box_->backColor(), palette().color(QPalette::Button)));
         if (const auto* image = dynamic_cast<const EmbeddedImage*>(box_->picture().get())) {
-            painter.drawImage(0, 0, image->renderFor(devicePixelRatioF()));
+            painter.drawPixmap(0, 0, image->renderFor(devicePixelRatioF()));
         }
     }
 

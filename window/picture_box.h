@@ -6,14 +6,14 @@
 #include "game/picture.h"
 #include "window/focus_mark.h"
 
-#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 namespace window {
 
 // An image of the window's own, from the embedded assets: rendered at its own
 // pixel size, and at twice that for screens of double density, so that it is
-// sharp there instead of pixel-doubled. Each render is looked up only when a
+// sharp there instead of pixel-doubled. Each render is decoded only when a
 // paint first needs it: the double-size one only on such a screen.
 class EmbeddedImage final : public game::Image {
 public:
@@ -21,12 +21,12 @@ public:
     [[nodiscard]] std::string_view assetName() const override { return name_; }
     // The render that suits a device of this pixel ratio; drawn at the same
     // logical size either way.
-    [[nodiscard]] const QImage& renderFor(qreal devicePixelRatio) const;
+    [[nodiscard]] const QPixmap& renderFor(qreal devicePixelRatio) const;
 
 private:
     std::string name_;
-    mutable QImage normal_;
-    mutable QImage doubled_;
+    mutable QPixmap normal_;
+    mutable QPixmap doubled_;
 };
 
 // The box itself draws only its border. Its inner area is a child widget of its

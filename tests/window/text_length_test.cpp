@@ -1,4 +1,5 @@
-// How much text the text boxes take: Qt's customary single-line limit, however the text comes in.
+// How much text the text boxes take: a limit far above any number the game writes, however the
+// text comes in.
 #include "window_driver.h"
 #include "window_watch.h"
 
@@ -16,9 +17,9 @@
 namespace window::testing {
 namespace {
 
-// Longer texts make every repaint of the line, the caret's blink included, lay
-// out the whole of it.
-constexpr qsizetype SingleLineLimit = 32767;
+// Every repaint of a line edit, the caret's blink included, lays out the whole
+// of its text: the limit keeps an idle window idle whatever a player pastes.
+constexpr qsizetype TextBoxLimit = 1024;
 
 enum class Entry { Typed, Pasted };
 
@@ -48,13 +49,13 @@ protected:
     WindowDriver driver;
 };
 
-TEST_P(ATextBox, KeepsAtMostTheSingleLineLimitOfWhatComesIn) {
+TEST_P(ATextBox, KeepsAtMostTheTextBoxLimitOfWhatComesIn) {
     const QString text = longJapaneseText(GetParam().length);
     enter(text);
     const QString kept =
         qobject_cast<QLineEdit*>(driver.mainWindow().control(GetParam().box))->text();
     // Sizes first: a failure printing both texts whole would bury the report.
-    ASSERT_EQ(kept.size(), std::min(text.size(), SingleLineLimit));
+    ASSERT_EQ(kept.size(), std::min(text.size(), TextBoxLimit));
     EXPECT_TRUE(text.startsWith(kept)) << "the box kept something other than the text's start";
 }
 
@@ -62,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, ATextBox,
     ::testing::Values(LengthCase{game::PuzzleNumberBox, Entry::Typed, 350'000},
                       LengthCase{game::PuzzleNumberBox, Entry::Pasted, 350'000},
-                      LengthCase{game::PuzzleNumberBox, Entry::Typed, SingleLineLimit},
-                      LengthCase{game::PuzzleNumberBox, Entry::Pasted, SingleLineLimit + 1},
+                      LengthCase{game::PuzzleNumberBox, Entry::Typed, TextBoxLimit},
+                      LengthCase{game::PuzzleNumberBox, Entry::Pasted, TextBoxLimit + 1},
                       LengthCase{game::MissCountBox, Entry::Typed, 40'000},
                       LengthCase{game::MissCountBox, Entry::Pasted, 40'000},
                       LengthCase{game::TimeBox, Entry::Typed, 40'000},
@@ -76,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AFullTextBox, TakesNoMoreTyping) {
     WindowDriver driver;
-    driver.type(game::PuzzleNumberBox, QString(SingleLineLimit, QLatin1Char('7')));
+    driver.type(game::PuzzleNumberBox, QString(TextBoxLimit, QLatin1Char('7')));
     auto* text1 = qobject_cast<QLineEdit*>(driver.mainWindow().control(game::PuzzleNumberBox));
     text1->end(false);
     QTest::keyClicks(text1, QStringLiteral("12"));
-    EXPECT_EQ(text1->text().size(), SingleLineLimit);
+    EXPECT_EQ(text1->text().size(), TextBoxLimit);
     EXPECT_FALSE(text1->text().contains(QLatin1Char('1')));
 }
 

@@ -1,10 +1,10 @@
 // Click benchmark: real mouse clicks on board cells, timed until the repaint they cause is over.
 #include "game/catalogue.h"
 #include "stats.h"
-#include "window/conversions.h"
-#include "window/picture_box.h"
-#include "window/style.h"
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
+#include "window/look/conversions.h"
+#include "window/look/style.h"
+#include "window/widgets/picture_box.h"
 
 #include <QApplication>
 #include <QLineEdit>

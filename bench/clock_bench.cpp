@@ -1,8 +1,8 @@
 // Clock benchmark: the ticks of the running game clock timed against the steady clock.
 #include "stats.h"
-#include "window/conversions.h"
-#include "window/style.h"
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
+#include "window/look/conversions.h"
+#include "window/look/style.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,8 +6,8 @@
 // no sound. The fonts name the layout's face and its fallbacks, and the pictures
 // are read by file name, as a program written without care for start-up does.
 #include "game/layout.h"
-#include "window/conversions.h"
-#include "window/style.h"
+#include "window/look/conversions.h"
+#include "window/look/style.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Idle benchmark: the CPU the window takes while nothing happens but the caret blinking in Text1.
 #include "stats.h"
-#include "window/style.h"
-#include "window_driver.h"
-#include "window_watch.h"
+#include "tests/support/window/window_driver.h"
+#include "tests/support/window/window_watch.h"
+#include "window/look/style.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The start-up benchmark's bare window, for context: as many plain child widgets as controls.
 #include "game/layout.h"
-#include "window/conversions.h"
-#include "window/style.h"
+#include "window/look/conversions.h"
+#include "window/look/style.h"
 
 #include <QApplication>
 #include <QLabel>

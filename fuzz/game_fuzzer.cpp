@@ -1,8 +1,8 @@
 // The fuzz target: bytes decoded into events for a fresh game, its invariants checked after each.
 #include "game/windowless.h"
-#include "tests/support/events.h"
-#include "tests/support/invariants.h"
-#include "tests/support/windowless_delivery.h"
+#include "tests/support/game/events.h"
+#include "tests/support/game/invariants.h"
+#include "tests/support/game/windowless_delivery.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "game/catalogue.h"
 #include "game/messages.h"
 #include "game/rules.h"
-#include "tests/support/events.h"
+#include "tests/support/game/events.h"
 
 #include <cstdio>
 #include <filesystem>

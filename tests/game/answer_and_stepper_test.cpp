@@ -2,7 +2,7 @@
 #include "game/messages.h"
 #include "game/rules.h"
 #include "game/windowless.h"
-#include "test_support.h"
+#include "tests/support/game/windowless_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The ten puzzles: each obeys the rule and has exactly one solution.
 #include "game/catalogue.h"
-#include "tests/support/board_lines.h"
+#include "tests/support/game/board_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The byte encoding of the player's events: what the fuzzer's inputs and the seed corpus mean.
-#include "tests/support/events.h"
+#include "tests/support/game/events.h"
 
 #include <gtest/gtest.h>
 

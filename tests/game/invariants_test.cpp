@@ -4,9 +4,9 @@
 #include "game/messages.h"
 #include "game/rules.h"
 #include "game/windowless.h"
-#include "test_support.h"
-#include "tests/support/invariants.h"
-#include "tests/support/windowless_delivery.h"
+#include "tests/support/game/invariants.h"
+#include "tests/support/game/windowless_delivery.h"
+#include "tests/support/game/windowless_helpers.h"
 
 #include <gtest/gtest.h>
 

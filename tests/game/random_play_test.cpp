@@ -3,9 +3,9 @@
 #include "game/messages.h"
 #include "game/numbers.h"
 #include "game/windowless.h"
-#include "tests/support/invariants.h"
-#include "tests/support/random_player.h"
-#include "tests/support/windowless_delivery.h"
+#include "tests/support/game/invariants.h"
+#include "tests/support/game/random_player.h"
+#include "tests/support/game/windowless_delivery.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "game/messages.h"
 #include "game/rules.h"
 #include "game/windowless.h"
-#include "test_support.h"
-#include "tests/support/board_lines.h"
+#include "tests/support/game/board_lines.h"
+#include "tests/support/game/windowless_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Playing through Qt's accessibility interface as a screen reader does: the press action of the
 // picture boxes, what the tree tells of the answer, and the events announced as the game runs.
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

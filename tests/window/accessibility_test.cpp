@@ -1,6 +1,6 @@
 // What a screen reader finds in the window, read through Qt's accessibility interface as the game
 // is played.
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
 
 #include <QAccessible>
 

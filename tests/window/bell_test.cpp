@@ -1,6 +1,6 @@
 // Which bell a miss rings on each platform: the platform's own, or the sound theme's on Wayland.
-#include "window/bell.h"
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
+#include "window/platform/bell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The clock's timer on the window: Interval writes start, restart and stop it.
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

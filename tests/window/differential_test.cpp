@@ -1,9 +1,9 @@
 // Long random sequences of events played on the windowless game and on the real
 // window alike: after every event both must read the same in every property, and
 // the window must keep every invariant of the game.
-#include "both_games.h"
 #include "game/messages.h"
-#include "tests/support/invariants.h"
+#include "tests/support/game/invariants.h"
+#include "tests/support/window/both_games.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The keyboard side of the window: the focus order and typing into the text boxes.
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The focus mark, read off grabs of the window: it shows for keyboard users only.
 #include "game/layout.h"
-#include "window/focus_mark.h"
-#include "window/picture_box.h"
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
+#include "window/widgets/focus_mark.h"
+#include "window/widgets/picture_box.h"
 
 #include <QImage>
 

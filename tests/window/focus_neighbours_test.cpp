@@ -1,5 +1,5 @@
 // The arrow keys' map on its own: it keeps the focus among the board cells and the tile row.
-#include "window/focus_neighbours.h"
+#include "window/game_window/focus_neighbours.h"
 
 #include <gtest/gtest.h>
 

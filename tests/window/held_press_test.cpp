@@ -1,5 +1,5 @@
 // A mouse press held on the board while the keyboard shows or hides the answer over it.
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
 
 #include <QApplication>
 #include <QTest>

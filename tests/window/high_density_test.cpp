@@ -1,6 +1,6 @@
 // The window on a screen of double density: everything twice the size, pictures sharp.
-#include "window/picture_box.h"
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
+#include "window/widgets/picture_box.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
 // Which characters of the window's texts a font cannot draw: the check behind the missing-font
 // warning.
-#include "window/conversions.h"
-#include "window/style.h"
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
+#include "window/look/conversions.h"
+#include "window/look/style.h"
 
 #include <QFont>
 #include <QFontInfo>

@@ -1,5 +1,5 @@
 // Qt's own texts in the window, such as the text boxes' context menu, read in Japanese.
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
 // How a label breaks its caption: wrapped where its lines fit the label's height, otherwise on
 // one line clipped at the right.
-#include "window/label.h"
-#include "window/style.h"
+#include "window/look/style.h"
+#include "window/widgets/label.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // The window as it is first shown: every control's place, colours, font, alignment and text.
-#include "window/conversions.h"
-#include "window/label.h"
-#include "window/picture_box.h"
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
+#include "window/look/conversions.h"
+#include "window/widgets/label.h"
+#include "window/widgets/picture_box.h"
 
 #include <QFontInfo>
 #include <QLineEdit>

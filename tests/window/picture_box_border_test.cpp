@@ -1,5 +1,5 @@
 // A picture box's border against Qt's own sunken panel, at every size and screen density.
-#include "window/picture_box.h"
+#include "window/widgets/picture_box.h"
 
 #include <QApplication>
 #include <QImage>

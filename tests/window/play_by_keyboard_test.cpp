@@ -1,8 +1,8 @@
 // Whole games played with the keyboard alone on the real window: keys sent to the window reach
 // the control with the focus.
 #include "game/messages.h"
-#include "window/picture_box.h"
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
+#include "window/widgets/picture_box.h"
 
 #include <QApplication>
 #include <QKeyEvent>

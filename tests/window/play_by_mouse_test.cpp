@@ -2,8 +2,8 @@
 #include "game/catalogue.h"
 #include "game/messages.h"
 #include "game/rules.h"
-#include "window/picture_box.h"
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
+#include "window/widgets/picture_box.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 // A million events through the real window: its memory must stay flat.
-#include "both_games.h"
 #include "game/messages.h"
-#include "tests/support/invariants.h"
+#include "tests/support/game/invariants.h"
+#include "tests/support/window/both_games.h"
 
 #include <QCoreApplication>
 

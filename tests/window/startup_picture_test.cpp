@@ -1,7 +1,7 @@
 // What the player sees when the window first appears, read off a grab of the window.
-#include "window/conversions.h"
-#include "window/picture_box.h"
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
+#include "window/look/conversions.h"
+#include "window/widgets/picture_box.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // How much text the text boxes take: a limit far above any number the game writes, however the
 // text comes in.
-#include "window_driver.h"
-#include "window_watch.h"
+#include "tests/support/window/window_driver.h"
+#include "tests/support/window/window_watch.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

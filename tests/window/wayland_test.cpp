@@ -1,8 +1,8 @@
 // The window on a Wayland compositor: its size with the decorations Qt draws, its title and app id,
 // its rendering, and the bell of a miss.
-#include "window/bell.h"
-#include "window/conversions.h"
-#include "window_driver.h"
+#include "tests/support/window/window_driver.h"
+#include "window/look/conversions.h"
+#include "window/platform/bell.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,0 +1,25 @@
+// What the events delivered so far tell of a game that its state cannot, noted by every delivery.
+#pragma once
+
+#include "game/operations.h"
+#include "tests/support/game/events.h"
+
+namespace game::support {
+
+// Whether a set-up ever ran and whether one loaded a puzzle, noted from the
+// events themselves, so that a set-up that fails to load its puzzle shows up;
+// and how many ticks the clock took, so that two games driven alike can be seen
+// to tick alike.
+struct History {
+    bool setUp = false;
+    bool puzzleLoaded = false;
+    long long ticksDelivered = 0;
+
+    friend bool operator==(const History&, const History&) = default;
+};
+
+// Notes the set-up the event is about to run, if it runs one, reading the
+// puzzle-number box as it is before the event. A delivery calls it first.
+void noteSetUp(const Event& event, const Operations& ui, History& history);
+
+} // namespace game::support

@@ -1,0 +1,88 @@
+// The two games side by side, and every property read as text.
+#include "tests/support/window/both_games.h"
+
+#include "game/layout.h"
+#include "tests/support/game/invariants.h"
+#include "tests/support/game/windowless_delivery.h"
+
+namespace window::testing {
+
+using game::ControlId;
+
+std::vector<std::string> readEverything(const game::Operations& ui, const game::Game& game) {
+    std::vector<std::string> lines;
+    auto add = [&lines](ControlId id, game::Property property, const std::string& value) {
+        lines.push_back(game::propertyPath(id, property) + " = " + value);
+    };
+    for (const game::ControlLayout& row : game::Layout()) {
+        switch (row.kind()) {
+        case game::Kind::PictureBox: {
+            const game::PictureBoxId box{row.id};
+            add(row.id, game::Property::BackColor, game::colourName(ui.backColor(box)));
+            add(row.id, game::Property::Picture, game::pictureName(ui.picture(box)));
+            add(row.id, game::Property::Visible, ui.visible(box) ? "true" : "false");
+            break;
+        }
+        case game::Kind::TextBox:
+            add(row.id, game::Property::Text, '"' + ui.text(game::TextBoxId{row.id}) + '"');
+            break;
+        case game::Kind::Label:
+            add(row.id, game::Property::Caption, '"' + ui.caption(game::LabelId{row.id}) + '"');
+            break;
+        case game::Kind::Timer:
+            add(row.id, game::Property::Interval,
+                std::to_string(ui.interval(game::TimerId{row.id})));
+            break;
+        case game::Kind::Window:
+        case game::Kind::Button:
+            break;
+        }
+    }
+    lines.push_back("SelectedTile = " + std::to_string(game.SelectedTile));
+    lines.push_back("MissCount = " + std::to_string(game.MissCount));
+    lines.push_back("EmptyCount = " + std::to_string(game.EmptyCount));
+    lines.push_back("ElapsedSeconds = " + std::to_string(game.ElapsedSeconds));
+    lines.push_back("TimeText = \"" + game.TimeText + '"');
+    return lines;
+}
+
+BothGames::BothGames(std::uint32_t seed, Hands hands)
+    : player_(seed, game::support::Typing::Keyboard), hands_(hands) {
+    player_.openWindow();
+    if (hands_ == Hands::Keyboard) {
+        window_.activate();
+    }
+}
+
+game::support::Event BothGames::playRandomEvent() {
+    game::support::Event event = player_.next(windowless_.ui());
+    game::support::apply(event, windowless_, windowlessHistory_);
+    if (hands_ == Hands::Keyboard) {
+        keyboard_.apply(event, window_, realHistory_);
+    } else {
+        apply(event, window_, realHistory_);
+    }
+    return event;
+}
+
+std::vector<std::string> BothGames::windowless() const {
+    return readEverything(windowless_.ui(), windowless_.state());
+}
+
+std::vector<std::string> BothGames::real() {
+    return readEverything(window_.ui(), window_.mainWindow().state());
+}
+
+std::string BothGames::messageLine() const {
+    return windowless_.ui().caption(game::MessageLine);
+}
+
+std::vector<std::string> BothGames::windowlessBreaches() const {
+    return game::support::breaches(windowless_.ui(), windowless_.state(), windowlessHistory_);
+}
+
+std::vector<std::string> BothGames::realBreaches() {
+    return game::support::breaches(window_.ui(), window_.mainWindow().state(), realHistory_);
+}
+
+} // namespace window::testing

@@ -1,0 +1,86 @@
+// Plays the real window as a person does: mouse events sent to the window at a
+// position, where Qt decides which control is hit, and text typed through the
+// input method.
+#pragma once
+
+#include "window/game_window/main_window.h"
+#include "window/look/conversions.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+// Readable failures for Qt's value types.
+inline void PrintTo(const QPoint& p, std::ostream* out) {
+    *out << "(" << p.x() << ", " << p.y() << ")";
+}
+inline void PrintTo(const QSize& s, std::ostream* out) {
+    *out << s.width() << " x " << s.height();
+}
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+}
+inline void PrintTo(const QString& s, std::ostream* out) {
+    *out << '"' << window::toUtf8(s) << '"';
+}
+
+namespace game {
+inline void PrintTo(const ControlId& id, std::ostream* out) {
+    *out << controlName(id);
+}
+template <Kind K> void PrintTo(const TypedId<K>& id, std::ostream* out) {
+    *out << controlName(id);
+}
+} // namespace game
+
+namespace window::testing {
+
+class WindowDriver {
+public:
+    // Creates the window, shows it and waits until it is on the screen. The bell
+    // sounds as it would on the platform named.
+    explicit WindowDriver(const QString& bellPlatform = QGuiApplication::platformName());
+
+    MainWindow& mainWindow() { return *mainWindow_; }
+    QtOperations& ui() { return mainWindow_->operations(); }
+
+    // The centre of a control in window coordinates: for a picture box, of its
+    // inner area, where the mouse counts.
+    [[nodiscard]] QPoint centreOf(game::ControlId id) const;
+
+    void pressAt(QPoint position, Qt::MouseButton button = Qt::LeftButton);
+    void releaseAt(QPoint position, Qt::MouseButton button = Qt::LeftButton);
+    // Where the left button went down and is still held; none while it is up.
+    [[nodiscard]] std::optional<QPoint> heldAt() const { return heldAt_; }
+    void clickAt(QPoint position);
+    void click(game::ControlId id) { clickAt(centreOf(id)); }
+
+    // The second press of a double click comes as a double-click event: press,
+    // release, double-click press, release.
+    void doubleClickAt(QPoint position);
+
+    // Makes the window the active one, so that it has the keyboard focus.
+    void activate();
+    // Presses and releases a key on the window, as the keyboard does: it reaches
+    // the control with the focus.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The control with the keyboard focus; none when no control of the window has it.
+    [[nodiscard]] std::optional<game::ControlId> focusedControl() const;
+
+    // Replaces what a text box holds, as a Japanese input method commits text.
+    void type(game::TextBoxId textBox, const QString& text);
+
+    // One tick of the clock, as the running timer delivers it; false when it is stopped.
+    bool tick();
+
+private:
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::optional<QPoint> heldAt_;
+};
+
+} // namespace window::testing

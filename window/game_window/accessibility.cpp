@@ -1,0 +1,127 @@
+// The Japanese names of the controls for screen readers, and the roles of the game's own widgets.
+#include "window/game_window/accessibility.h"
+
+#include "game/layout.h"
+#include "window/look/conversions.h"
+#include "window/widgets/label.h"
+#include "window/widgets/picture_box.h"
+#include "window/widgets/picture_names.h"
+
+#include <QAccessibleWidget>
+#include <QKeySequence>
+
+#include <array>
+#include <utility>
+
+namespace window {
+
+namespace {
+
+// "1行2列": row and column counted from 1, as a player reads the board.
+QString cellPlace(int cell) {
+    return QStringLiteral("%1行%2列")
+        .arg(cell / game::BoardSide + 1)
+        .arg(cell % game::BoardSide + 1);
+}
+
+} // namespace
+
+QString accessibleNameOf(game::ControlId id) {
+    if (game::isBoardCell(id)) {
+        return QStringLiteral("盤面 ") + cellPlace(id.index);
+    }
+    if (game::isAnswerCell(id)) {
+        return QStringLiteral("解答 ") + cellPlace(id.index);
+    }
+    if (game::isTile(id)) {
+        return pictureName(game::LayoutOf(id).picture) + QStringLiteral("の写真");
+    }
+    static const std::array<std::pair<game::ControlId, QString>, 10> names{{
+        {game::SelectionBox, QStringLiteral("選択した写真")},
+        {game::Decoration, QStringLiteral("飾りの絵")},
+        {game::EmptyPicture, QStringLiteral("空の絵")},
+        {game::PuzzleNumberBox, QStringLiteral("問題番号")},
+        {game::MissCountBox, QStringLiteral("お手つき回数")},
+        {game::TimeBox, QStringLiteral("時間")},
+        {game::SetButton, QStringLiteral("問題セット")},
+        {game::AnswerButton, QStringLiteral("解答を見る")},
+        {game::UpButton, QStringLiteral("問題番号を一つ上げる")},
+        {game::DownButton, QStringLiteral("問題番号を一つ下げる")},
+    }};
+    for (const auto& [control, name] : names) {
+        if (control == id) {
+            return name;
+        }
+    }
+    return {};
+}
+
+namespace {
+
+// A picture box as a screen reader finds it: a picture that says what it shows,
+// and, where a click on it does anything, can be pressed as a left click presses
+// it. A box hidden on purpose (an answer cell while the answer is hidden) says
+// nothing of its picture.
+class AccessiblePictureBox final : public QAccessibleWidget {
+public:
+    explicit AccessiblePictureBox(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description && !widget()->isVisibleTo(widget()->window())) {
+            return {};
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (box()->reactsToClicks()) {
+            names.append(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && box()->reactsToClicks()) {
+            box()->press();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& actionName) const override {
+        if (actionName == pressAction() && box()->reactsToClicks()) {
+            return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
+        }
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    [[nodiscard]] PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
+};
+
+QAccessibleInterface* accessibleRoleOf(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (className == QLatin1String(PictureBox::staticMetaObject.className())) {
+        return new AccessiblePictureBox(static_cast<PictureBox*>(widget));
+    }
+    if (className == QLatin1String(Label::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleRoleOf);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace window

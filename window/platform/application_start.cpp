@@ -1,0 +1,97 @@
+// What the player hears when Qt cannot start its platform, and the application made without
+// options.
+#include "window/platform/application_start.h"
+
+#include "window/look/conversions.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace window {
+
+namespace {
+
+constexpr const char* NoDisplay = "画面がありません。デスクトップの中から起動してください。\n"
+                                  "No display: start the game from a desktop session.\n";
+
+bool displayNamed() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
+           std::getenv("QT_QPA_PLATFORM") != nullptr;
+}
+
+// What Qt's plugin loader says while it starts, before it gives up: the
+// platform plugins it looked for and did not find, and whether one it found
+// failed to start, as it does when its display is not there.
+QStringList platformsNotFound;
+bool foundPlatformFailed = false;
+
+void notePlatformFailure(const QMessageLogContext& context, const QString& message) {
+    if (context.category == nullptr || qstrcmp(context.category, "qt.qpa.plugin") != 0) {
+        return;
+    }
+    static const QRegularExpression failure(
+        QStringLiteral(R"re(Could not (find|load) the Qt platform plugin "([^"]+)")re"));
+    if (const QRegularExpressionMatch match = failure.match(message); match.hasMatch()) {
+        if (match.captured(1) == QLatin1String("find")) {
+            platformsNotFound.append(match.captured(2));
+        } else {
+            foundPlatformFailed = true;
+        }
+    }
+}
+
+// Debian ships the Wayland plugins apart from the rest of Qt's.
+std::string pluginNotInstalled(const QString& name) {
+    const std::string plugin = toUtf8(name);
+    std::string text = "Qt の画面プラグイン「" + plugin + "」がありません。";
+    if (name == QLatin1String("wayland") || name == QLatin1String("wayland-egl")) {
+        return text + "qt6-wayland パッケージを入れてください。\nThe Qt platform plugin \"" +
+               plugin + "\" is not installed: install the Debian package qt6-wayland.\n";
+    }
+    return text + "\nThe Qt platform plugin \"" + plugin + "\" is not installed.\n";
+}
+
+// Qt aborts when it cannot start a platform; while the application starts,
+// that is the player's problem to hear about plainly, not a crash.
+QtMessageHandler qtHandler = nullptr;
+
+void startingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        for (const QString& name : platformsNotFound) {
+            std::fputs(pluginNotInstalled(name).c_str(), stderr);
+        }
+        if (foundPlatformFailed || platformsNotFound.isEmpty()) {
+            std::fputs(NoDisplay, stderr);
+        }
+        std::_Exit(EXIT_FAILURE);
+    }
+    notePlatformFailure(context, message);
+    if (qtHandler != nullptr) {
+        qtHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startApplication(char* programName) {
+    if (!displayNamed()) {
+        std::fputs(NoDisplay, stderr);
+        return nullptr;
+    }
+    // The application keeps these for its whole life.
+    static int argc = 1;
+    static std::array<char*, 2> argv{programName, nullptr};
+    qtHandler = qInstallMessageHandler(startingHandler);
+    auto app = std::make_unique<QApplication>(argc, argv.data());
+    qInstallMessageHandler(qtHandler);
+    return app;
+}
+
+} // namespace window

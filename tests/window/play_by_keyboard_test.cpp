@@ -191,6 +191,21 @@ TEST_F(PlayingWithTheKeyboard, ChoosesATileByItsDigitFromTheBoardOrTheTileRowAnd
     EXPECT_EQ(ui().backColor(game::SelectionBox), ui().backColor(game::tile(2)));
 }
 
+// The answer is shown at start-up, and Tab reaches its cells.
+TEST_F(PlayingWithTheKeyboard, TakesNoDigitOnAnAnswerCellAndKeepsTheFocusThere) {
+    ASSERT_TRUE(ui().visible(game::answerCell(0)));
+    for (int i = 0; i < 6; ++i) {
+        driver.pressKey(Qt::Key_Tab); // the set button and the four tiles, then the answer cell
+    }
+    ASSERT_EQ(focused(), ControlId(game::answerCell(0)));
+    const game::Colour chosen = ui().backColor(game::SelectionBox);
+    for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) {
+        driver.pressKey(digit);
+        EXPECT_EQ(focused(), ControlId(game::answerCell(0))) << "after key " << digit;
+        EXPECT_EQ(ui().backColor(game::SelectionBox), chosen) << "after key " << digit;
+    }
+}
+
 struct ArrowMove {
     ControlId from;
     Qt::Key key;

@@ -93,8 +93,13 @@ bool KeyboardPlay::pictureBoxKey(game::ControlId id, PictureBox* box, const QKey
         return true;
     }
     const auto tile = tileOfDigit(key);
-    if (!tile || !(game::isBoardCell(id) || game::isInTileRow(id))) {
+    if (!tile) {
         return false;
+    }
+    // Elsewhere a digit does nothing, and goes no further: passed on, it would
+    // reach the box around an answer cell, its board cell, which would take it.
+    if (!(game::isBoardCell(id) || game::isInTileRow(id))) {
+        return true;
     }
     if (!key.isAutoRepeat()) {
         PictureBox* chosen = controls_.pictureBox(game::tile(*tile));

@@ -15,7 +15,8 @@ namespace window {
 // that box can take the focus; otherwise the focus stays. A digit 1 to 4 on a
 // board cell or in the tile row presses that tile, as a click on it does; the
 // focus then stays on a board cell, so that a piece is chosen and placed without
-// leaving the board, and goes to the chosen tile from the tile row. Enter on a
+// leaving the board, and goes to the chosen tile from the tile row; on any other
+// picture box a digit does nothing. Enter on a
 // push button clicks it, as Space does. Every other key goes on as before.
 class KeyboardPlay final : public QObject {
 public:

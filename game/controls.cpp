@@ -2,6 +2,7 @@
 #include "game/controls.h"
 
 #include <array>
+#include <ostream>
 
 namespace game {
 
@@ -29,6 +30,10 @@ std::string controlName(ControlId id) {
         name += '(' + std::to_string(id.index) + ')';
     }
     return name;
+}
+
+std::ostream& operator<<(std::ostream& out, ControlId id) {
+    return out << controlName(id);
 }
 
 std::string_view propertyName(Property property) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,13 @@ using TimerId = TypedId<Kind::Timer>;
 
 // "Picture1(7)", "Text1".
 std::string controlName(ControlId id);
+
+// Writes the control's name: how a failing test or a log shows an id. Declared
+// with the ids, so that every test prints them alike.
+std::ostream& operator<<(std::ostream& out, ControlId id);
+template <Kind K> std::ostream& operator<<(std::ostream& out, TypedId<K> id) {
+    return out << id.id;
+}
 
 enum class Property : std::uint8_t { BackColor, Picture, Visible, Text, Caption, Interval };
 

@@ -29,15 +29,6 @@ inline void PrintTo(const QString& s, std::ostream* out) {
     *out << '"' << window::toUtf8(s) << '"';
 }
 
-namespace game {
-inline void PrintTo(const ControlId& id, std::ostream* out) {
-    *out << controlName(id);
-}
-template <Kind K> void PrintTo(const TypedId<K>& id, std::ostream* out) {
-    *out << controlName(id);
-}
-} // namespace game
-
 namespace window::testing {
 
 class WindowDriver {

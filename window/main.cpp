@@ -56,7 +56,7 @@ int main(int /*argc*/, char** argv) {
         return EXIT_FAILURE;
     }
     // Joined when main returns; its work is done long before.
-    const std::jthread sessionBus = window::openSessionBusAhead();
+    const std::jthread sessionBus = window::prepareScreenReaderBus();
     window::useJapaneseQtTexts(*app);
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yorubena.Yorubena"));

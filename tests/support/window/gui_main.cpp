@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // As the program does, so that the tests over a real AT-SPI bus meet the bus
     // as the program opens it.
-    const std::jthread sessionBus = window::openSessionBusAhead();
+    const std::jthread sessionBus = window::prepareScreenReaderBus();
     window::useJapaneseQtTexts(app);
     window::useWindowStyle();
     return RUN_ALL_TESTS();

@@ -1,4 +1,14 @@
 // The game: the window's five variables and one handler per event of its controls.
+//
+// The case of names, here and in the rest of the program: the names the game's design gives keep
+// their mixed case, that is the handler entry points (Picture1_Click, Form1_Load: the control, an
+// underscore, the event), the controls (Picture1, Text3), the window-level variables
+// (SelectedTile, MissCount, TimeText), the helpers (FormatTime, NumberText, NumberFromText,
+// PuzzleCatalogue) and the puzzle's grids (AnswerDigits). Every other name is written as the code
+// around it: types, enumerators and constants in PascalCase (ControlLayout, Event::Click,
+// CellCount, SelectionBox); functions, variables, parameters and public members in lowerCamelCase
+// (boardCell, tileRowIndex); private members the same with a trailing underscore (effects_);
+// namespaces in lower case and macros in UPPER_SNAKE_CASE.
 #pragma once
 
 #include "game/operations.h"

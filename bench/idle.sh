@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# CPU of the idle window under Xvfb, the caret in Text1: empty, and holding the longest text it takes.
+# CPU of the idle window under Xvfb, the caret in the puzzle-number box: empty, and holding the
+# longest text it takes.
 # Usage: bench/idle.sh [SECONDS_PER_ROUND [ROUNDS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -189,7 +189,7 @@ void report(const Player& player, int warmUp) {
     std::printf("  %-10s %-19s %8s %8s %8s %8s\n", "", "in ms", "median", "p90", "p99", "max");
     printRow("placement", "cell painted", p.painted);
     printRow("", "repaint over", p.repainted);
-    printRow("miss", "Text2 painted", m.painted);
+    printRow("miss", "miss count painted", m.painted);
     printRow("", "repaint over", m.repainted);
     printRow("all", "painted", joined(p.painted, m.painted));
     printRow("", "repaint over", joined(p.repainted, m.repainted));

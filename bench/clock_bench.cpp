@@ -26,12 +26,12 @@ using Clock = std::chrono::steady_clock;
 constexpr auto Patience = std::chrono::seconds(3);
 
 std::vector<Clock::time_point> recordTicks(window::testing::WindowDriver& driver, int ticks) {
-    auto* text3 = qobject_cast<QLineEdit*>(driver.mainWindow().control(game::TimeBox));
-    // Text3 is written by set-up just after it starts the timer, and then at
+    auto* timeBox = qobject_cast<QLineEdit*>(driver.mainWindow().control(game::TimeBox));
+    // The time box is written by set-up just after it starts the timer, and then at
     // every tick: what the player sees is what is timed.
     std::vector<Clock::time_point> changes;
     changes.reserve(static_cast<std::size_t>(ticks) + 1);
-    QObject::connect(text3, &QLineEdit::textChanged, [&changes, ticks] {
+    QObject::connect(timeBox, &QLineEdit::textChanged, [&changes, ticks] {
         changes.push_back(Clock::now());
         if (changes.size() == static_cast<std::size_t>(ticks) + 1) {
             QCoreApplication::quit();

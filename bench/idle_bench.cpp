@@ -1,4 +1,5 @@
-// Idle benchmark: the CPU the window takes while nothing happens but the caret blinking in Text1.
+// Idle benchmark: the CPU the window takes while nothing happens but the caret blinking in the
+// puzzle-number box.
 #include "stats.h"
 #include "tests/support/window/window_driver.h"
 #include "tests/support/window/window_watch.h"
@@ -55,12 +56,12 @@ public:
         }
     }
 
-    // Fills Text1 with the text as the input method commits it, caret at its end,
+    // Fills the puzzle-number box with the text as the input method commits it, caret at its end,
     // then sits idle; returns how much of the text the box kept.
     int fill(const QString& text) {
         driver_.type(game::PuzzleNumberBox, text);
         if (!edit_->hasFocus()) {
-            throw std::runtime_error("Text1 does not have the focus");
+            throw std::runtime_error("the puzzle-number box does not have the focus");
         }
         edit_->end(false);
         return static_cast<int>(edit_->text().size());
@@ -113,12 +114,12 @@ void run(int seconds, int rounds) {
         longest.repaints.push_back(l.repaintsPerSecond);
     }
 
-    std::printf("Idle with the caret in Text1: %d rounds of %d s per box, on %s\n", rounds, seconds,
-                qPrintable(QGuiApplication::platformName()));
+    std::printf("Idle with the caret in the puzzle-number box: %d rounds of %d s per box, on %s\n",
+                rounds, seconds, qPrintable(QGuiApplication::platformName()));
     std::printf("(%d Japanese characters pasted into the longest box; it keeps what it "
                 "accepts)\n\n",
                 PastedCharacters);
-    std::printf("  %-22s %7s   %-26s %s\n", "Text1 holds", "chars", "CPU of one core, median",
+    std::printf("  %-22s %7s   %-26s %s\n", "the box holds", "chars", "CPU of one core, median",
                 "repaints/s");
     printRow("nothing", empty);
     printRow("the longest it accepts", longest);

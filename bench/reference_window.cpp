@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     }
     auto* label = new QLabel(QStringLiteral("使用するペーパークラフトの写真"), &top);
     label->setFont(window::layoutFont({.points = 11.25}));
-    label->setGeometry(window::pixels(game::LayoutOf({game::Control::Label2}).at));
+    label->setGeometry(window::pixels(game::LayoutOf(game::TileRowCaption).at));
     top.show();
     return QApplication::exec();
 }

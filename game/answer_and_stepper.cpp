@@ -13,11 +13,16 @@ double puzzleNumber(const Game& game) {
     return NumberFromText(game.ui.text(PuzzleNumberBox)).value_or(0.0);
 }
 
+// Whether the answer is shown. The sixteen answer cells start shown, and the answer button and the
+// set button show or hide them all alike, so any one of them tells; cell 1 is the one read.
+bool answerShown(const Game& game) {
+    return game.ui.visible(answerCell(1));
+}
+
 } // namespace
 
-// All sixteen answer cells are shown and hidden together, so one stands for all.
 void Command2_Click(Game& game) {
-    const bool show = !game.ui.visible(answerCell(1));
+    const bool show = !answerShown(game);
     for (int i = 0; i < CellCount; ++i) {
         game.ui.setVisible(answerCell(i), show);
     }

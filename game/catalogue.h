@@ -8,7 +8,7 @@
 namespace game {
 
 // Sixteen digits, row-major over the board. Digit d names the piece of tile
-// Picture2(d - 1); 0 means no piece.
+// d - 1 (1 for tile 0, 4 for tile 3); 0 means no piece.
 using DigitGrid = std::array<std::int16_t, 16>;
 
 struct Puzzle {

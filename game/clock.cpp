@@ -19,8 +19,12 @@ constexpr int MinutesPerHour = 60;
 
 } // namespace
 
+// Built by appending: where a literal is put in front of a temporary string, as in
+// " " + std::to_string(x), GCC 12 at -O3 wrongly warns of overlapping copies (-Wrestrict).
 std::string NumberText(int x) {
-    return (x < 0 ? "" : " ") + std::to_string(x);
+    std::string text{x < 0 ? "" : " "};
+    text += std::to_string(x);
+    return text;
 }
 
 std::string FormatTime(std::int16_t seconds) {

@@ -1,4 +1,14 @@
 // The game: the window's five variables and one handler per event of its controls.
+//
+// The case of names, here and in the rest of the program: the names the game's design gives keep
+// their mixed case, that is the handler entry points (Picture1_Click, Form1_Load: the control, an
+// underscore, the event), the controls (Picture1, Text3), the window-level variables
+// (SelectedTile, MissCount, TimeText), the helpers (FormatTime, NumberText, NumberFromText,
+// PuzzleCatalogue) and the puzzle's grids (AnswerDigits). Every other name is written as the code
+// around it: types, enumerators and constants in PascalCase (ControlLayout, Event::Click,
+// CellCount, SelectionBox); functions, variables, parameters and public members in lowerCamelCase
+// (boardCell, tileRowIndex); private members the same with a trailing underscore (effects_);
+// namespaces in lower case and macros in UPPER_SNAKE_CASE.
 #pragma once
 
 #include "game/operations.h"
@@ -29,7 +39,8 @@ struct Game {
 };
 
 // The handlers, named after the control and the event (see events.h for which
-// event of which control runs each). Index is the member of a control array.
+// event of which control runs each). The handlers of a control array take the
+// index of the member the event happened on.
 
 // Start-up, once the controls exist with their layout values.
 void Form1_Load(Game& game);
@@ -37,12 +48,13 @@ void Form1_Load(Game& game);
 void Timer1_Timer(Game& game);
 // The set button: set the puzzle whose number the puzzle-number box holds.
 void Command1_Click(Game& game);
-// A press of any mouse button on a tile or on the selection box.
-void Picture2_MouseDown(Game& game, int Index);
+// A press of any mouse button on a tile or on the selection box; tileRowIndex is
+// a tile 0 to 3 or SelectionBoxIndex.
+void Picture2_MouseDown(Game& game, int tileRowIndex);
 // A click on a tile or on the selection box: choose the tile last pressed.
-void Picture2_Click(Game& game, int Index);
-// A click on board cell Index.
-void Picture1_Click(Game& game, int Index);
+void Picture2_Click(Game& game, int tileRowIndex);
+// A click on board cell `cell`, 0 to 15.
+void Picture1_Click(Game& game, int cell);
 // The answer button: show or hide the answer.
 void Command2_Click(Game& game);
 // The up and down buttons: step the puzzle number.

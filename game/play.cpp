@@ -7,13 +7,13 @@
 
 namespace game {
 
-void Picture2_MouseDown(Game& game, int Index) {
-    game.SelectedTile = static_cast<std::int16_t>(Index);
+void Picture2_MouseDown(Game& game, int tileRowIndex) {
+    game.SelectedTile = static_cast<std::int16_t>(tileRowIndex);
 }
 
 // The tile copied is the one last pressed, not the one clicked: a press always
 // comes first, so the two agree.
-void Picture2_Click(Game& game, int /*Index*/) {
+void Picture2_Click(Game& game, int /*tileRowIndex*/) {
     Operations& ui = game.ui;
     ui.setBackColor(SelectionBox, ui.backColor(tileRowBox(game.SelectedTile)));
     ui.setPicture(SelectionBox, ui.picture(tileRowBox(game.SelectedTile)));
@@ -59,15 +59,15 @@ std::int16_t countEmptyCells(const Game& game) {
 
 } // namespace
 
-void Picture1_Click(Game& game, int Index) {
-    if (noPuzzleLoaded(game, Index)) {
+void Picture1_Click(Game& game, int cell) {
+    if (noPuzzleLoaded(game, cell)) {
         return;
     }
     Operations& ui = game.ui;
     ui.setText(MissCountBox, IntegerText(game.MissCount));
     ui.setText(TimeBox, game.TimeText);
     if (game.MissCount < MissLimit) {
-        placeOrMiss(game, Index);
+        placeOrMiss(game, cell);
     }
     game.EmptyCount = countEmptyCells(game);
     if (game.EmptyCount != 0) {

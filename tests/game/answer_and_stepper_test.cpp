@@ -108,7 +108,7 @@ TEST_F(AnswerViewMidGame, WhileTheAnswerIsShownTheBoardTakesNoClickUntilItIsHidd
     EXPECT_EQ(ui.beeps(), 0);
 }
 
-// One click of ▲ (Command3) or ▼ (Command4) on what Text1 holds.
+// One click of the up button ▲ or the down button ▼ on what the puzzle-number box holds.
 struct StepCase {
     const char* before;
     ButtonId button;

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"a time text out of step with the count", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) { g.state().ElapsedSeconds = 5; },
                    "TimeText is \" 0: 0: 0\", but ElapsedSeconds 5 gives \" 0: 0: 5\""},
-        Corruption{"a running clock with a stale time in Text3", Base::PuzzleOneInPlay,
+        Corruption{"a running clock with a stale time in the time box", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) { g.ui().setText(TimeBox, " 0: 0: 7"); },
                    "Text3.Text is \" 0: 0: 7\", but the clock's time text is \" 0: 0: 0\""},
         Corruption{"an interval the game never sets", Base::PuzzleOneInPlay,
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                        g.ui().setInterval(Clock, 0);
                    },
                    "are still empty"},
-        Corruption{"a win that leaves the time in Text3", Base::PuzzleOneInPlay,
+        Corruption{"a win that leaves the time in the time box", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
                        for (const int cell : emptyCells(g.ui())) {
                            paint(g, cell, answerTile(g.ui(), cell));

@@ -41,7 +41,7 @@ std::ostream& operator<<(std::ostream& out, NumericLocale locale) {
 // A German locale, generated with localedef into a temporary folder the first
 // time a test asks for it and removed when the test program ends: a fresh
 // machine holds no locale but C and POSIX. It is the ISO-8859-1 one because
-// localedef builds that in a third of the time of UTF-8, with the same numbers.
+// localedef builds that faster than a UTF-8 one, with the same numbers.
 class GermanLocale {
 public:
     static const GermanLocale& generated() {

@@ -92,7 +92,7 @@ TEST(StartUp, GivesEachTileItsColourAndItsOwnPhotograph) {
     }
 }
 
-TEST(StartUp, ShowsAnEmptyLightBlueSelectionBoxAndAnEmptyPictureInPicture5) {
+TEST(StartUp, ShowsAnEmptyLightBlueSelectionBoxAndTheEmptyPictureHoldingNoImage) {
     const WindowlessGame game;
     EXPECT_EQ(game.ui().backColor(SelectionBox), LightBlue);
     EXPECT_EQ(game.ui().picture(SelectionBox), nullptr);
@@ -110,7 +110,7 @@ TEST(StartUp, ShowsNumberOneNoMissCountNoMessageAndAStoppedClock) {
     EXPECT_EQ(game.state().MissCount, 0);
 }
 
-// Puzzle 1 set right after start-up, with Text1 still at its "1".
+// Puzzle 1 set right after start-up, with the puzzle-number box still at its "1".
 class PuzzleOneSetAfterStartUp : public testing::Test {
 protected:
     void SetUp() override {
@@ -271,7 +271,7 @@ TEST(SettingAPuzzle, KeepsTheChosenPieceInTheSelectionBoxForTheNextGame) {
     EXPECT_EQ(game.ui().beeps(), 0);
 }
 
-// What the player typed into Text1, and how a failing test names it.
+// What the player typed into the puzzle-number box, and how a failing test names it.
 struct TypedCase {
     std::string typed;
     const char* name;

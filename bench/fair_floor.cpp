@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
 
     QWidget top;
     std::map<game::ControlId, QLabel*> boxes;
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         QWidget* parent = &top;
         QRect place = window::pixels(row.at);
         // An answer cell lies inside its board cell's frame.

@@ -13,10 +13,10 @@ int main(int argc, char** argv) {
     (void)argc;
     window::useWindowStyle();
 
-    const auto& layout = game::Layout();
+    const auto& layout = game::layout();
     QWidget top;
     top.setWindowTitle(QStringLiteral("ヨルベナ"));
-    top.setGeometry(window::pixels(game::LayoutOf(game::TheWindow).at));
+    top.setGeometry(window::pixels(game::layoutOf(game::TheWindow).at));
     // The same count and places as the game's controls; plain widgets draw
     // nothing, so what the game spends beyond this is its own drawing and setup.
     for (const game::ControlLayout& row : layout) {
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     }
     auto* label = new QLabel(QStringLiteral("使用するペーパークラフトの写真"), &top);
     label->setFont(window::layoutFont({.points = 11.25}));
-    label->setGeometry(window::pixels(game::LayoutOf(game::TileRowCaption).at));
+    label->setGeometry(window::pixels(game::layoutOf(game::TileRowCaption).at));
     top.show();
     return QApplication::exec();
 }

@@ -35,13 +35,13 @@ std::vector<EventBinding> buildBindings() {
 
 } // namespace
 
-std::span<const EventBinding> EventBindings() {
+std::span<const EventBinding> eventBindings() {
     static const std::vector<EventBinding> bindings = buildBindings();
     return bindings;
 }
 
 bool deliver(Game& game, ControlId control, Event event) {
-    const auto bindings = EventBindings();
+    const auto bindings = eventBindings();
     const auto found = std::find_if(bindings.begin(), bindings.end(), [&](const EventBinding& b) {
         return b.control == control && b.event == event;
     });

@@ -31,7 +31,7 @@ struct EventBinding {
 };
 
 // Every binding of the window; an event not listed has no handler and does nothing.
-std::span<const EventBinding> EventBindings();
+std::span<const EventBinding> eventBindings();
 
 // Runs the handler bound to this event of this control; false when there is none.
 bool deliver(Game& game, ControlId control, Event event);

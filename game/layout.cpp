@@ -141,13 +141,13 @@ std::vector<ControlId> buildFocusOrder() {
 
 } // namespace
 
-const std::vector<ControlLayout>& Layout() {
+const std::vector<ControlLayout>& layout() {
     static const std::vector<ControlLayout> rows = buildLayout();
     return rows;
 }
 
-const ControlLayout& LayoutOf(ControlId id) {
-    const auto& rows = Layout();
+const ControlLayout& layoutOf(ControlId id) {
+    const auto& rows = layout();
     const auto row =
         std::find_if(rows.begin(), rows.end(), [id](const auto& r) { return r.id == id; });
     if (row == rows.end()) {
@@ -156,7 +156,7 @@ const ControlLayout& LayoutOf(ControlId id) {
     return *row;
 }
 
-const std::vector<ControlId>& FocusOrder() {
+const std::vector<ControlId>& focusOrder() {
     static const std::vector<ControlId> order = buildFocusOrder();
     return order;
 }

@@ -60,12 +60,12 @@ struct ControlLayout {
 };
 
 // Every control of the window, the window first, parents before their children.
-const std::vector<ControlLayout>& Layout();
+const std::vector<ControlLayout>& layout();
 
 // The row of one control; throws std::out_of_range for a control the window lacks.
-const ControlLayout& LayoutOf(ControlId id);
+const ControlLayout& layoutOf(ControlId id);
 
 // The order in which the Tab key moves the focus.
-const std::vector<ControlId>& FocusOrder();
+const std::vector<ControlId>& focusOrder();
 
 } // namespace game

@@ -13,7 +13,7 @@ inline constexpr std::string_view SuccessOpening = "正解です。時間は";
 inline constexpr std::string_view SuccessClosing = "でした。";
 
 // "正解です。時間は" + the time text + "でした。"
-inline std::string SuccessMessage(std::string_view timeText) {
+inline std::string successMessage(std::string_view timeText) {
     return std::string{SuccessOpening} + std::string{timeText} + std::string{SuccessClosing};
 }
 

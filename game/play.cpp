@@ -74,7 +74,7 @@ void Picture1_Click(Game& game, int cell) {
         return;
     }
     game.TimeText = FormatTime(game.ElapsedSeconds);
-    ui.setCaption(MessageLine, SuccessMessage(game.TimeText));
+    ui.setCaption(MessageLine, successMessage(game.TimeText));
     ui.setInterval(Clock, 0);
     ui.setText(TimeBox, "");
     ui.beep();

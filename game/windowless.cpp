@@ -42,7 +42,7 @@ std::string Effect::describe() const {
 }
 
 WindowlessOperations::WindowlessOperations() {
-    for (const ControlLayout& row : Layout()) {
+    for (const ControlLayout& row : layout()) {
         Record record{.backColor = row.back, .text = row.text, .interval = row.interval};
         if (!row.picture.empty()) {
             auto [image, added] = assets_.try_emplace(std::string{row.picture});

@@ -16,7 +16,7 @@ namespace {
 // match: a second row for the same event would make the two play differently.
 TEST(TheEventTable, BindsEachEventOfEachControlOnce) {
     std::set<std::pair<ControlId, Event>> seen;
-    for (const EventBinding& binding : EventBindings()) {
+    for (const EventBinding& binding : eventBindings()) {
         EXPECT_TRUE(seen.insert({binding.control, binding.event}).second)
             << controlName(binding.control) << " is bound twice to one event";
         EXPECT_NE(binding.handler, nullptr) << controlName(binding.control);
@@ -24,8 +24,8 @@ TEST(TheEventTable, BindsEachEventOfEachControlOnce) {
 }
 
 TEST(TheEventTable, BindsOnlyControlsThatTheWindowHas) {
-    for (const EventBinding& binding : EventBindings()) {
-        EXPECT_NO_THROW((void)LayoutOf(binding.control)) << controlName(binding.control);
+    for (const EventBinding& binding : eventBindings()) {
+        EXPECT_NO_THROW((void)layoutOf(binding.control)) << controlName(binding.control);
     }
 }
 

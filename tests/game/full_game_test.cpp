@@ -56,7 +56,7 @@ TEST_P(SolvingAPuzzle, FillsTheBoardWithTheAnswerAndEndsWithTheSuccessMessageAnd
         ASSERT_EQ(boardPieces(ui).at(cell), tile) << "cell " << cell;
     }
 
-    EXPECT_EQ(ui.caption(MessageLine), SuccessMessage(GetParam().timeText));
+    EXPECT_EQ(ui.caption(MessageLine), successMessage(GetParam().timeText));
     EXPECT_EQ(ui.text(TimeBox), "");
     EXPECT_EQ(ui.interval(Clock), 0);
     EXPECT_FALSE(game.tick());

@@ -151,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Label3.Caption is \"やり直し\", which is none of the game's messages"},
         Corruption{"a success message with a time the clock cannot show", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.ui().setCaption(MessageLine, SuccessMessage(" 9: 99: 99"));
+                       g.ui().setCaption(MessageLine, successMessage(" 9: 99: 99"));
                    },
                    "whose time is no time text of the clock"},
         Corruption{"a success message on a board with empty cells", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.ui().setCaption(MessageLine, SuccessMessage(g.state().TimeText));
+                       g.ui().setCaption(MessageLine, successMessage(g.state().TimeText));
                        g.ui().setInterval(Clock, 0);
                    },
                    "are still empty"},
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                        for (const int cell : emptyCells(g.ui())) {
                            paint(g, cell, answerTile(g.ui(), cell));
                        }
-                       g.ui().setCaption(MessageLine, SuccessMessage(g.state().TimeText));
+                       g.ui().setCaption(MessageLine, successMessage(g.state().TimeText));
                        g.ui().setInterval(Clock, 0);
                    },
                    "but Text3.Text is \" 0: 0: 0\", which the win and every later board click"},

@@ -246,7 +246,7 @@ TEST_F(PuzzleOne, NineMissesStillLeaveTheGameToBeWon) {
     for (const int cell : emptyCells(ui)) {
         placeAnswer(game, cell);
     }
-    EXPECT_EQ(ui.caption(MessageLine), SuccessMessage(" 0: 0: 0"));
+    EXPECT_EQ(ui.caption(MessageLine), successMessage(" 0: 0: 0"));
     EXPECT_EQ(ui.text(MissCountBox), "9");
     EXPECT_EQ(ui.beeps(), 10);
 }
@@ -256,9 +256,9 @@ TEST_F(PuzzleOne, AfterAWinEveryBoardClickIsAMissThatRebuildsTheSuccessMessageWi
     for (const int cell : emptyCells(ui)) {
         placeAnswer(game, cell);
     }
-    ASSERT_EQ(ui.caption(MessageLine), SuccessMessage(" 0: 0: 8"));
+    ASSERT_EQ(ui.caption(MessageLine), successMessage(" 0: 0: 8"));
     const auto board = boardAndAnswer(ui);
-    const std::vector<std::string> successOnly{inQuotes(SuccessMessage(" 0: 0: 8"))};
+    const std::vector<std::string> successOnly{inQuotes(successMessage(" 0: 0: 8"))};
 
     for (int click = 1; click < MissLimit; ++click) {
         ui.clearEffects();
@@ -285,7 +285,7 @@ TEST_F(PuzzleOne, AfterAWinTheTenthMissShowsTheFailureMessageAndAtOnceTheSuccess
 
     miss();
 
-    const std::string success = SuccessMessage(" 0: 0: 8");
+    const std::string success = successMessage(" 0: 0: 8");
     EXPECT_EQ(writesTo(ui, MessageLine, Property::Caption),
               (std::vector<std::string>{inQuotes(FailureMessage), inQuotes(success)}));
     EXPECT_EQ(ui.caption(MessageLine), success);

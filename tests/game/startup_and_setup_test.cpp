@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       placeAnswer(game, cell);
                                   }
                                   ASSERT_EQ(game.ui().caption(MessageLine),
-                                            SuccessMessage(" 0: 0: 4"));
+                                            successMessage(" 0: 0: 4"));
                               }},
                     PhaseCase{"while the answer is shown", [](WindowlessGame& game) {
                                   playPuzzleOneForAWhile(game);

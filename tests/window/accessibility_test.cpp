@@ -61,14 +61,14 @@ TEST_F(AScreenReader, FindsEveryControlNamedInJapanese) {
     for (const Named& control : controls) {
         EXPECT_EQ(nameOf(control.id), control.name) << control;
     }
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         if (driver.mainWindow().control(row.id) != nullptr) {
             EXPECT_FALSE(nameOf(row.id).empty() && !row.text.empty()) << game::controlName(row.id);
         }
     }
     EXPECT_EQ(roleOf(game::boardCell(0)), QAccessible::Graphic);
     EXPECT_EQ(roleOf(game::SetButton), QAccessible::Button);
-    EXPECT_EQ(roleOf({game::Control::Label2}), QAccessible::StaticText);
+    EXPECT_EQ(roleOf(game::TileRowCaption), QAccessible::StaticText);
 }
 
 TEST_F(AScreenReader, HearsWhichPieceEachPictureBoxShowsAsTheGameIsPlayed) {

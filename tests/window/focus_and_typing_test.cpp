@@ -31,7 +31,7 @@ std::vector<ControlId> designedFocusOrder() {
 }
 
 std::string nameOf(const MainWindow& mainWindow, const QWidget* widget) {
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         if (mainWindow.control(row.id) == widget) {
             return game::controlName(row.id);
         }

@@ -48,7 +48,7 @@ bool outlined(WindowDriver& driver, const QImage& image, ControlId id) {
 std::vector<std::string> outlinedBoxes(WindowDriver& driver) {
     const QImage image = grabOf(driver);
     std::vector<std::string> boxes;
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         if (row.kind() == game::Kind::PictureBox && outlined(driver, image, row.id)) {
             boxes.push_back(game::controlName(row.id));
         }

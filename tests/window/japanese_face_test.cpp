@@ -21,7 +21,7 @@ QFont latinFaceAlone() {
 }
 
 TEST(TheLayoutsFonts, DrawEveryTextOfTheWindowOnAMachineWithTheJapaneseFont) {
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         EXPECT_EQ(missingCharacters(layoutFont(row.font), {toQString(row.text)}), QString())
             << game::controlName(row.id);
     }

@@ -88,7 +88,7 @@ std::vector<Expected> expectedControls() {
         {game::AnswerButton, {560, 120, 89, 41}, {}, {}, "解答を見る", 11.25, false, false, true},
         {game::UpButton, {520, 72, 25, 25}, {}, {}, "▲", 0, false, false, true},
         {game::DownButton, {520, 96, 25, 25}, {}, {}, "▼", 0, false, false, true},
-        {{game::Control::Label1},
+        {game::PuzzleNumberCaption,
          {416, 88, 113, 33},
          {},
          {},
@@ -97,7 +97,7 @@ std::vector<Expected> expectedControls() {
          false,
          false,
          false},
-        {{game::Control::Label2},
+        {game::TileRowCaption,
          {80, 352, 233, 17},
          {},
          {},
@@ -115,7 +115,7 @@ std::vector<Expected> expectedControls() {
          true,
          false,
          true},
-        {{game::Control::Label4},
+        {game::MissCountCaption,
          {416, 136, 153, 33},
          {},
          {},
@@ -124,7 +124,7 @@ std::vector<Expected> expectedControls() {
          false,
          false,
          false},
-        {{game::Control::Label5},
+        {game::SelectionBoxCaption,
          {376, 352, 97, 25},
          {},
          {},
@@ -133,8 +133,8 @@ std::vector<Expected> expectedControls() {
          false,
          false,
          false},
-        {{game::Control::Label7}, {416, 232, 57, 33}, {}, {}, "時間", 15.75, false, false, true},
-        {{game::Control::Label8},
+        {game::TimeCaption, {416, 232, 57, 33}, {}, {}, "時間", 15.75, false, false, true},
+        {game::GalleryBanner,
          {80, 512, 457, 25},
          0xFFC0C000,
          0xFF00C000,
@@ -143,7 +143,7 @@ std::vector<Expected> expectedControls() {
          false,
          false,
          true},
-        {{game::Control::Label9},
+        {game::GameName,
          {384, 8, 265, 41},
          0xFFC0C000,
          0xFFFF0000,
@@ -166,10 +166,10 @@ struct Notice {
 };
 
 const std::vector<Notice> Notices{
-    {{game::Control::Label10}, {24, 488, 641, 25}, 0xFF00C000, false},
-    {{game::Control::Label11}, {192, 608, 473, 25}, 0xFF008000, false},
-    {{game::Control::Label12}, {8, 608, 177, 25}, 0xFFFF8000, true},
-    {{game::Control::Label13}, {0, 632, 657, 33}, 0xFF808000, false},
+    {game::PicturesNote, {24, 488, 641, 25}, 0xFF00C000, false},
+    {game::CommentsLine, {192, 608, 473, 25}, 0xFF008000, false},
+    {game::CommentsLeadIn, {8, 608, 177, 25}, 0xFFFF8000, true},
+    {game::FreePlayNote, {0, 632, 657, 33}, 0xFF808000, false},
 };
 
 std::string codePoints(const QString& text) {
@@ -285,22 +285,22 @@ TEST(TheWindow, HasItsCaptionPositionAndSize) {
 
 TEST(TheWindow, WritesTheTitleAndRuleWithTheRuleOnTheSecondLine) {
     WindowDriver driver;
-    auto* label6 = qobject_cast<Label*>(driver.mainWindow().control({game::Control::Label6}));
-    ASSERT_NE(label6, nullptr);
+    auto* titleAndRule = qobject_cast<Label*>(driver.mainWindow().control(game::TitleAndRule));
+    ASSERT_NE(titleAndRule, nullptr);
     const QString title = QStringLiteral("\u3000ヨルベナ（全10問）");
     const QString rule = QStringLiteral("ルール") + QString(2, QChar(0x3000)) +
                          QStringLiteral("４Ｘ４のワクの縦・横・対角線の４個のワクに重複しないように"
                                         "ペーパークラフトの写真が１枚ずつ入ります。");
     const QString caption =
         title + QString(26, QLatin1Char(' ')) + QString(12, QChar(0x3000)) + rule;
-    EXPECT_EQ(codePoints(label6->caption()), codePoints(caption));
-    EXPECT_EQ(displayedCaption(label6->caption()), title + QLatin1Char('\n') + rule);
-    EXPECT_EQ(label6->geometry(), QRect(8, 544, 649, 65));
-    EXPECT_EQ(label6->backColour().rgb(), LightGreen);
-    EXPECT_EQ(label6->foreColour().rgb(), 0xFF8080FFU);
-    const QFontInfo font(label6->font());
+    EXPECT_EQ(codePoints(titleAndRule->caption()), codePoints(caption));
+    EXPECT_EQ(displayedCaption(titleAndRule->caption()), title + QLatin1Char('\n') + rule);
+    EXPECT_EQ(titleAndRule->geometry(), QRect(8, 544, 649, 65));
+    EXPECT_EQ(titleAndRule->backColour().rgb(), LightGreen);
+    EXPECT_EQ(titleAndRule->foreColour().rgb(), 0xFF8080FFU);
+    const QFontInfo font(titleAndRule->font());
     EXPECT_TRUE(isJapaneseGothic(font.family()));
-    EXPECT_DOUBLE_EQ(label6->font().pointSizeF(), 14.25);
+    EXPECT_DOUBLE_EQ(titleAndRule->font().pointSizeF(), 14.25);
     EXPECT_TRUE(font.bold());
 }
 
@@ -326,11 +326,11 @@ TEST(TheWindow, PaintsLabelsBeneathTheTextBoxesAndButtonsOverThem) {
     WindowDriver driver;
     MainWindow& mainWindow = driver.mainWindow();
     const std::vector<std::pair<ControlId, ControlId>> overlaps{
-        {game::PuzzleNumberBox, {game::Control::Label1}},
-        {game::UpButton, {game::Control::Label1}},
-        {game::DownButton, {game::Control::Label1}},
-        {game::MissCountBox, {game::Control::Label4}},
-        {game::TimeBox, {game::Control::Label7}},
+        {game::PuzzleNumberBox, game::PuzzleNumberCaption},
+        {game::UpButton, game::PuzzleNumberCaption},
+        {game::DownButton, game::PuzzleNumberCaption},
+        {game::MissCountBox, game::MissCountCaption},
+        {game::TimeBox, game::TimeCaption},
     };
     for (const auto& [over, label] : overlaps) {
         QWidget* front = mainWindow.control(over);
@@ -346,14 +346,14 @@ TEST(TheWindow, MovesNoControlWhenEnlarged) {
     WindowDriver driver;
     MainWindow& mainWindow = driver.mainWindow();
     std::vector<QRect> before;
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         if (QWidget* widget = mainWindow.control(row.id)) {
             before.push_back(widget->geometry());
         }
     }
     mainWindow.resize(900, 800);
     std::vector<QRect> after;
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         if (QWidget* widget = mainWindow.control(row.id)) {
             after.push_back(widget->geometry());
         }

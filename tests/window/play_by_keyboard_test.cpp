@@ -100,7 +100,7 @@ TEST_F(PlayingWithTheKeyboard, SolvesPuzzleOneToTheSuccessMessageWithoutTheMouse
             << cell;
     }
     EXPECT_EQ(placed, 13);
-    EXPECT_EQ(ui().caption(game::MessageLine), game::SuccessMessage(" 0: 0: 42"));
+    EXPECT_EQ(ui().caption(game::MessageLine), game::successMessage(" 0: 0: 42"));
     EXPECT_FALSE(driver.mainWindow().clock()->isActive());
     EXPECT_EQ(ui().beeps(), 1);
     EXPECT_EQ(ui().text(game::MissCountBox), "0");

@@ -64,7 +64,7 @@ TEST_F(PlayingWithTheMouse, SolvesPuzzleOneToTheSuccessMessageWithTheTime) {
             ASSERT_EQ(ui().picture(game::boardCell(cell)), ui().picture(game::tile(tile))) << cell;
         }
     }
-    EXPECT_EQ(ui().caption(game::MessageLine), game::SuccessMessage(" 0: 1: 15"));
+    EXPECT_EQ(ui().caption(game::MessageLine), game::successMessage(" 0: 1: 15"));
     EXPECT_EQ(ui().text(game::TimeBox), "");
     EXPECT_FALSE(clock()->isActive());
     EXPECT_EQ(ui().interval(game::Clock), 0);

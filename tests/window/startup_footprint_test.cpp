@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EveryControlOfTheWindow, AsksForExactlyOneFamilyAndAnInstalledOne) {
     WindowDriver driver;
     const QStringList installed = QFontDatabase::families();
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         if (row.kind() == game::Kind::Timer) {
             continue;
         }
@@ -155,7 +155,7 @@ std::size_t focusMarksIn(const QWidget& window) {
     }));
 }
 
-// Each box makes its mark the first time the keys mark it, not 39 of them at
+// Each box makes its mark the first time the keys mark it, not all of them at
 // every start; a click makes none.
 TEST(TheWindowShown, HasMadeNoFocusMarkUntilTheKeysMarkABox) {
     WindowDriver driver;

@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 constexpr auto Patience = 30s;
 
 QString layoutCaption() {
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         if (row.id == game::TheWindow) {
             return toQString(row.text);
         }

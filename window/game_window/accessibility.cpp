@@ -34,7 +34,7 @@ QString accessibleNameOf(game::ControlId id) {
         return QStringLiteral("解答 ") + cellPlace(id.index);
     }
     if (game::isTile(id)) {
-        return pictureName(game::LayoutOf(id).picture) + QStringLiteral("の写真");
+        return pictureName(game::layoutOf(id).picture) + QStringLiteral("の写真");
     }
     static const std::array<std::pair<game::ControlId, QString>, 10> names{{
         {game::SelectionBox, QStringLiteral("選択した写真")},

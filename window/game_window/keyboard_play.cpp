@@ -50,7 +50,7 @@ bool canTakeFocus(const QWidget& widget) {
 
 KeyboardPlay::KeyboardPlay(const QtOperations& controls, QObject* parent)
     : QObject(parent), controls_(controls) {
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         if (row.kind() == game::Kind::PictureBox || row.kind() == game::Kind::Button) {
             QWidget* widget = controls_.widget(row.id);
             widget->installEventFilter(this);

@@ -52,7 +52,7 @@ void connectEvent(const ControlWidget& widget, game::Event event, Connect connec
 
 // Tab walks the layout's focus order, which starts on the first board cell.
 void setFocusOrder(const QtOperations& ui) {
-    const auto& order = game::FocusOrder();
+    const auto& order = game::focusOrder();
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(ui.widget(order[i - 1]), ui.widget(order[i]));
     }
@@ -63,7 +63,7 @@ void setFocusOrder(const QtOperations& ui) {
 
 MainWindow::MainWindow(const QString& platformName) : ui_(platformName), game_(ui_) {
     installAccessibleRoles();
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         createControl(row);
     }
     bindEvents();
@@ -141,7 +141,7 @@ void MainWindow::createControl(const game::ControlLayout& row) {
 
 // Load runs once the window is built; every other binding is a widget's signal.
 void MainWindow::bindEvents() {
-    for (const game::EventBinding& binding : game::EventBindings()) {
+    for (const game::EventBinding& binding : game::eventBindings()) {
         if (binding.event == game::Event::Load) {
             continue;
         }

@@ -11,7 +11,7 @@ namespace window {
 
 void warnWithoutJapaneseFace() {
     // Each row with its own font: a face may have its regular cut but lack a bold one.
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         if (!missingCharacters(layoutFont(row.font), {toQString(row.text)}).isEmpty()) {
             std::fputs("日本語のフォントがありません。No Japanese font: the window's texts cannot "
                        "be drawn; install the Debian package fonts-ipafont-gothic.\n",

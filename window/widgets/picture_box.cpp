@@ -54,8 +54,8 @@ void fillSunkenEdges(QPainter& painter, const QRect& r, const QPalette& palette)
 }
 
 // Qt's sunken Windows panel (qDrawWinPanel), pixel for pixel, as filled
-// rectangles: Qt strokes four polylines with a pen, which takes twice the
-// time, and all 39 boxes draw their borders before the window first shows.
+// rectangles: Qt strokes four polylines with a pen, which costs more, and every
+// picture box draws its border before the window first shows (bench/startup.sh).
 // Like Qt's, the lines are one device pixel wide on a screen of any density.
 // Boxes too small for both rings are left to Qt itself.
 void drawSunkenPanel(QPainter& painter, const QRect& r, const QPalette& palette) {
@@ -216,7 +216,7 @@ void PictureBox::takeFocusFromMouse() {
 }
 
 // The mark is made when it is first shown: most boxes never show one, and
-// making 39 hidden widgets would delay every start.
+// making a hidden one for every box would delay every start.
 void PictureBox::showFocusMarkIfKeyboardFocused() {
     const bool shown = keyboardFocus_ && hasFocus();
     if (focusMark_ == nullptr && !shown) {

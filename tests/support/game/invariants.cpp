@@ -31,12 +31,12 @@ const LayoutValues& layoutValues() {
     static const LayoutValues values = [] {
         LayoutValues v;
         for (int t = 0; t < TileCount; ++t) {
-            v.tileColours.at(t) = LayoutOf(tile(t)).back;
-            v.tileAssets.at(t) = LayoutOf(tile(t)).picture;
+            v.tileColours.at(t) = layoutOf(tile(t)).back;
+            v.tileAssets.at(t) = layoutOf(tile(t)).picture;
         }
-        v.selectionBoxColour = LayoutOf(SelectionBox).back;
+        v.selectionBoxColour = layoutOf(SelectionBox).back;
         for (int i = 0; i < CellCount; ++i) {
-            v.answerColours.at(i) = LayoutOf(answerCell(i)).back;
+            v.answerColours.at(i) = layoutOf(answerCell(i)).back;
         }
         return v;
     }();

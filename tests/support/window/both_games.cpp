@@ -14,7 +14,7 @@ std::vector<std::string> readEverything(const game::Operations& ui, const game::
     auto add = [&lines](ControlId id, game::Property property, const std::string& value) {
         lines.push_back(game::propertyPath(id, property) + " = " + value);
     };
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         switch (row.kind()) {
         case game::Kind::PictureBox: {
             const game::PictureBoxId box{row.id};

@@ -71,7 +71,7 @@ void WindowDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 std::optional<game::ControlId> WindowDriver::focusedControl() const {
     const QWidget* focused = QApplication::focusWidget();
-    for (const game::ControlLayout& row : game::Layout()) {
+    for (const game::ControlLayout& row : game::layout()) {
         if (focused != nullptr && mainWindow_->control(row.id) == focused) {
             return row.id;
         }

@@ -51,7 +51,7 @@ private:
 } // namespace
 
 int main(int /*argc*/, char** argv) {
-    const std::unique_ptr<QApplication> app = window::startApplication(argv[0]);
+    const std::unique_ptr<QApplication> app = window::startApplication(argv);
     if (app == nullptr) {
         return EXIT_FAILURE;
     }

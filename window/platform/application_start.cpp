@@ -80,16 +80,16 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
 
 } // namespace
 
-std::unique_ptr<QApplication> startApplication(char* programName) {
+std::unique_ptr<QApplication> startApplication(char** argv) {
     if (!displayNamed()) {
         std::fputs(NoDisplay, stderr);
         return nullptr;
     }
     // The application keeps these for its whole life.
     static int argc = 1;
-    static std::array<char*, 2> argv{programName, nullptr};
+    static std::array<char*, 2> programName{argv[0], nullptr};
     qtHandler = qInstallMessageHandler(startingHandler);
-    auto app = std::make_unique<QApplication>(argc, argv.data());
+    auto app = std::make_unique<QApplication>(argc, programName.data());
     qInstallMessageHandler(qtHandler);
     return app;
 }

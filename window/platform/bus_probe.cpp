@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -135,7 +136,7 @@ BusAnswer askBus(std::string_view addresses, std::chrono::milliseconds patience)
     const std::string uid = std::to_string(::getuid());
     std::string hello(1, '\0');
     hello += "AUTH EXTERNAL ";
-    static constexpr char Hex[] = "0123456789abcdef";
+    constexpr std::string_view Hex = "0123456789abcdef";
     for (const unsigned char c : uid) {
         hello += Hex[c >> 4];
         hello += Hex[c & 0xF];
@@ -148,8 +149,8 @@ BusAnswer askBus(std::string_view addresses, std::chrono::milliseconds patience)
     if (!waitFor(socket.fd(), POLLIN, deadline)) {
         return BusAnswer::Silent;
     }
-    char reply[64];
-    return ::recv(socket.fd(), reply, sizeof reply, 0) > 0 ? BusAnswer::Answered
+    std::array<char, 64> reply{};
+    return ::recv(socket.fd(), reply.data(), reply.size(), 0) > 0 ? BusAnswer::Answered
                                                            : BusAnswer::Unreachable;
 }
 

@@ -86,7 +86,7 @@ EmbeddedImage::EmbeddedImage(const QString& assetName) : name_(toUtf8(assetName)
 // Read at the first paint, not when the window is built: the window then
 // appears before the pictures are decoded, and is drawn no later.
 const QPixmap& EmbeddedImage::renderFor(qreal devicePixelRatio) const {
-    if (devicePixelRatio <= 1) {
+    if (devicePixelRatio == 1) {
         if (normal_.isNull()) {
             normal_ = embeddedPicture(toQString(name_) + QStringLiteral(".png"), 1);
         }
@@ -95,7 +95,19 @@ const QPixmap& EmbeddedImage::renderFor(qreal devicePixelRatio) const {
     if (doubled_.isNull()) {
         doubled_ = embeddedPicture(toQString(name_) + QStringLiteral("@2x.png"), 2);
     }
-    return doubled_;
+    if (devicePixelRatio == 2) {
+        return doubled_;
+    }
+    // Drawn at a scale it is not made for, a render is resampled by repeating
+    // or dropping pixels unevenly: jagged edges at 125 % and 150 %. Resampled
+    // smoothly once to the screen's own pixels, it is drawn pixel for pixel.
+    if (resampled_.isNull() || resampled_.devicePixelRatio() != devicePixelRatio) {
+        const QSizeF logical = doubled_.deviceIndependentSize();
+        resampled_ = doubled_.scaled((logical * devicePixelRatio).toSize(), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+        resampled_.setDevicePixelRatio(devicePixelRatio);
+    }
+    return resampled_;
 }
 
 class PictureBox::InnerArea final : public QWidget {

@@ -19,14 +19,17 @@ class EmbeddedImage final : public game::Image {
 public:
     explicit EmbeddedImage(const QString& assetName);
     [[nodiscard]] std::string_view assetName() const override { return name_; }
-    // The render that suits a device of this pixel ratio; drawn at the same
-    // logical size either way.
+    // The render that suits a device of this pixel ratio, drawn at the same
+    // logical size whatever the ratio: the picture's own pixels at 1, its
+    // double-size render at 2, and at any other ratio the double-size render
+    // resampled smoothly to the device's pixels.
     [[nodiscard]] const QPixmap& renderFor(qreal devicePixelRatio) const;
 
 private:
     std::string name_;
     mutable QPixmap normal_;
     mutable QPixmap doubled_;
+    mutable QPixmap resampled_; // for the last other ratio painted at
 };
 
 // The box itself draws only its border. Its inner area is a child widget of its

@@ -26,6 +26,7 @@ using support::tickTimes;
 // The sixteen writes of one show or hide: every answer cell, in index order.
 std::vector<std::string> visibleWrites(bool visible) {
     std::vector<std::string> writes;
+    writes.reserve(CellCount);
     for (int i = 0; i < CellCount; ++i) {
         writes.push_back(controlName(answerCell(i)) + ".Visible = " + (visible ? "true" : "false"));
     }

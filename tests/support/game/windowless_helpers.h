@@ -147,6 +147,7 @@ inline std::vector<std::string> changes(const Snapshot& before, const Snapshot& 
 // The recorded writes and beeps, one line each ("Text2.Text = \"1\"", "beep").
 inline std::vector<std::string> described(const std::vector<Effect>& effects) {
     std::vector<std::string> lines;
+    lines.reserve(effects.size());
     for (const Effect& effect : effects) {
         lines.push_back(effect.describe());
     }

@@ -1,12 +1,12 @@
 // Asking a bus whether it answers: where D-Bus addresses lie, and what buses that answer, stay
 // silent, hang up or are not there give.
+#include "tests/support/window/listening_socket.h"
 #include "window/platform/bus_probe.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
@@ -58,36 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"a_key_without_a_value", "unix:path", std::nullopt},
         AddressCase{"nothing", "", std::nullopt}),
     [](const ::testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
-
-// A socket listening at a path of its own, closed with the test.
-class ListeningSocket {
-public:
-    explicit ListeningSocket(const std::string& path)
-        : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_un where{};
-        where.sun_family = AF_UNIX;
-        std::strncpy(where.sun_path, path.c_str(), sizeof(where.sun_path) - 1);
-        listening_ = fd_ >= 0 &&
-                     ::bind(fd_, reinterpret_cast<const sockaddr*>(&where), sizeof where) == 0 &&
-                     ::listen(fd_, 4) == 0;
-    }
-    ListeningSocket(const ListeningSocket&) = delete;
-    ListeningSocket& operator=(const ListeningSocket&) = delete;
-    ListeningSocket(ListeningSocket&&) = delete;
-    ListeningSocket& operator=(ListeningSocket&&) = delete;
-    ~ListeningSocket() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-
-    [[nodiscard]] bool listening() const { return listening_; }
-    [[nodiscard]] int fd() const { return fd_; }
-
-private:
-    int fd_;
-    bool listening_ = false;
-};
 
 class ABus : public ::testing::Test {
 protected:

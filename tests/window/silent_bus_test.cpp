@@ -1,13 +1,13 @@
 // The real program on an X screen whose desktop bus does not answer: its window still comes, and
 // it says that screen readers are off. Run on a private X screen (on_a_private_x_screen.sh).
+#include "tests/support/window/listening_socket.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 #include <csignal>
 #include <cstring>
@@ -20,30 +20,6 @@ constexpr int PatienceMs = 15'000;
 const QString WindowTitle = QStringLiteral("tovimarギャラリー\u3000ヨルベナ");
 const QString SessionBusSilent = QStringLiteral("The session bus does not answer");
 const QString AccessibilityBusSilent = QStringLiteral("The accessibility bus does not answer");
-
-// A bus that takes every connection and never says a word: a socket that
-// listens and never accepts.
-class SilentSocket {
-public:
-    explicit SilentSocket(const QString& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
-        sockaddr_un where{};
-        where.sun_family = AF_UNIX;
-        std::strncpy(where.sun_path, path.toLocal8Bit().constData(), sizeof(where.sun_path) - 1);
-        listening_ = fd_ >= 0 &&
-                     ::bind(fd_, reinterpret_cast<const sockaddr*>(&where), sizeof where) == 0 &&
-                     ::listen(fd_, 16) == 0;
-    }
-    SilentSocket(const SilentSocket&) = delete;
-    SilentSocket& operator=(const SilentSocket&) = delete;
-    SilentSocket(SilentSocket&&) = delete;
-    SilentSocket& operator=(SilentSocket&&) = delete;
-    ~SilentSocket() { ::close(fd_); }
-    [[nodiscard]] bool listening() const { return listening_; }
-
-private:
-    int fd_;
-    bool listening_ = false;
-};
 
 // A session bus daemon of the test's own, stopped as a debugger or the
 // desktop's freezing of a session would stop it, and let go at the end.
@@ -151,7 +127,8 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
 }
 
 TEST_F(TheProgram, ShowsItsWindowWhenTheSessionBusTakesTheConnectionAndNeverAnswers) {
-    const SilentSocket bus(scratch.filePath(QStringLiteral("silent-bus")));
+    const window::testing::ListeningSocket bus(
+        scratch.filePath(QStringLiteral("silent-bus")).toStdString());
     ASSERT_TRUE(bus.listening());
     const Outcome outcome = run({{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), silentAddress()}});
     EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
@@ -170,7 +147,8 @@ TEST_F(TheProgram, ShowsItsWindowWhenTheSessionBusDaemonIsStopped) {
 }
 
 TEST_F(TheProgram, ShowsItsWindowWhenTheAccessibilityBusItIsGivenNeverAnswers) {
-    const SilentSocket bus(scratch.filePath(QStringLiteral("silent-bus")));
+    const window::testing::ListeningSocket bus(
+        scratch.filePath(QStringLiteral("silent-bus")).toStdString());
     ASSERT_TRUE(bus.listening());
     BusDaemon session; // answering: only the accessibility bus is silent
     ASSERT_FALSE(session.address().isEmpty()) << "dbus-daemon did not start";

@@ -2,6 +2,7 @@
 # Sourced by play.sh, test.sh, the scripts beside this one and bench/common.sh:
 # `require_packages pkg...`, with the lists below. What building and testing take is
 # listed once, in debian/control, and read from there; the rest is written here.
+# shellcheck shell=bash disable=SC2034 # the lists are for the scripts that source this
 
 require_packages() {
     local missing=()

@@ -21,7 +21,7 @@ touch "$work/admin/status"
 # alternatives, without versions, less debhelper-compat (left to dpkg-buildpackage).
 unmet() {
     local said
-    said=$(cd "$source" && dpkg-checkbuilddeps --admindir="$work/admin" "$@" 2>&1 || true)
+    said=$(cd "$source" && { dpkg-checkbuilddeps --admindir="$work/admin" "$@" 2>&1 || true; })
     [[ "$said" == *"Unmet build dependencies: "* ]] || {
         echo "FAIL: dpkg-checkbuilddeps said: $said" >&2
         return 1

@@ -19,10 +19,10 @@ step_started=$SECONDS
 step_name=""
 # Says how long the step before took, then names the next one (none at the end).
 step() {
-    [ -z "$step_name" ] || echo "[package] $step_name: $((SECONDS - step_started)) s"
+    [ -z "$step_name" ] || echo "[package] ... $((SECONDS - step_started)) s"
     step_name=${1:-}
     step_started=$SECONDS
-    [ -z "$step_name" ] || echo "[package] $step_name ..."
+    [ -z "$step_name" ] || echo "[package] $step_name"
 }
 fail() {
     echo "package: $*" >&2
@@ -85,7 +85,7 @@ arch=$(dpkg --print-architecture)
 rm -rf "$out"
 mkdir -p "$out/source" "$out/result" "$out/autopkgtest"
 
-step "Making the clean $suite roots with mmdebstrap: one to build in, one to test in."
+step "Making the clean $suite roots with mmdebstrap, one to build in and one to test in:"
 # The build root is what Debian's build machines start from (the buildd variant: the
 # essential packages and build-essential); the test root has only apt, and apt-utils,
 # which autopkgtest uses to offer the packages under test to apt.
@@ -96,7 +96,7 @@ test_root=$!
 wait "$build_root" || exit 1
 wait "$test_root" || exit 1
 
-step "Copying the files git tracks, as they are in the work tree, to the source package's tree."
+step "Copying the files git tracks, as they are in the work tree, to the source tree:"
 tree="$out/source/$package-$version"
 mkdir -p "$tree"
 git ls-files -z --cached | while IFS= read -r -d '' file; do
@@ -104,7 +104,7 @@ git ls-files -z --cached | while IFS= read -r -d '' file; do
     [ -e "$file" ] && printf '%s\0' "$file"
 done | tar --null --files-from=- --create | tar --extract --directory "$tree"
 
-step "Building the source and binary packages with sbuild in the build root (unshare mode)."
+step "Building the source and binary packages with sbuild in the build root (unshare mode):"
 # The tests of the build (dh_auto_test) run in the root as well, without a network.
 DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}"
 export DEB_BUILD_OPTIONS
@@ -123,11 +123,11 @@ debs=("$out/result/${package}_${version}_$arch.deb")
 for file in "$changes" "$dsc" "${debs[@]}"; do
     [ -f "$file" ] || fail "sbuild made no $file"
 done
-grep -E '^(Status|Build needed|Finished at)' "$out/sbuild.log" | tail -n 3 || true
-# The build's own tests, as CTest summed them up.
-grep -E '^[0-9]+% tests passed' "$out/sbuild.log" || true
+# The build's own tests as CTest summed them up, and sbuild's verdict.
+build_log="$out/result/${package}_${version}_$arch.build"
+grep -a -E '^([0-9]+% tests passed|Status: |Build-Time: )' "$build_log" || true
 
-step "Checking the .dsc, the .changes and the .deb with lintian --pedantic."
+step "Checking the .dsc, the .changes and the .deb with lintian --pedantic:"
 # No error, warning or info may stand without an override that says why; pedantic tags
 # are shown too.
 if ! lintian --pedantic --display-info --show-overrides --fail-on error,warning,info \
@@ -136,7 +136,7 @@ if ! lintian --pedantic --display-info --show-overrides --fail-on error,warning,
 fi
 echo "lintian: no error, warning or info without an override."
 
-step "Running the autopkgtest suite against the built package in the test root (unshare)."
+step "Running the autopkgtest suite on the built package in the test root (unshare):"
 status=0
 autopkgtest --apt-upgrade --output-dir "$out/autopkgtest" --summary-file "$out/autopkgtest-summary" \
     "$dsc" "${debs[@]}" -- unshare --release "$suite" --tarball "$here/$out/$suite-test.tar" \

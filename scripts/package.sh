@@ -69,10 +69,9 @@ else
         exit 1
     fi
 fi
-# Without a terminal the tools would wait for no one.
-exec </dev/null
-
 require_packages "${PACKAGING_PACKAGES[@]}"
+# From here on nothing is asked: a tool that waited for an answer would wait for no one.
+exec </dev/null
 if ! git rev-parse --show-toplevel >/dev/null 2>&1; then
     fail "run this from a clone of the repository: the source package is made from git's files"
 fi

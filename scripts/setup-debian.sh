@@ -1,6 +1,8 @@
 # Installs the Debian packages the game needs, only those missing, without questions.
 # Sourced by play.sh, test.sh, the scripts beside this one and bench/common.sh:
-# `require_packages pkg...`, with the lists below; they are written here and nowhere else.
+# `require_packages pkg...`, with the lists below. What building and testing take is
+# listed once, in debian/control, and read from there; the rest is written here.
+# shellcheck shell=bash disable=SC2034 # the lists are for the scripts that source this
 
 require_packages() {
     local missing=()
@@ -30,21 +32,52 @@ require_packages() {
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building and running the game takes; Qt's own texts in Japanese come with
-# qt6-translations-l10n.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libcanberra-dev fonts-ipafont-gothic
-    qt6-translations-l10n)
-# What the tests take beyond that: GoogleTest, the validators of the desktop entry
-# and the metainfo, what the package test builds (CPack reads the binary with
-# `file` for shlibdeps), installs and looks for, a session bus with AT-SPI's
-# accessibility bus for the screen-reader test, the locale sources from which the
-# number tests make a German locale, a Latin font alone for the missing-Japanese-font
-# test, and a headless Wayland compositor with Qt's plugin for it.
-TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream dpkg-dev file xvfb x11-utils dbus-daemon
-    at-spi2-core locales fonts-dejavu-core weston qt6-wayland)
+# The packages a relationship field of debian/control names, one a line:
+# `control_packages FIELD [build|test]`. Of alternatives the first is taken, versions and
+# architectures are dropped, and ${...} substitutions skipped. For Build-Depends, `build`
+# keeps what building takes and `test` what only the tests take (the <!nocheck> ones);
+# debhelper-compat is left out, as only dpkg-buildpackage needs debhelper.
+control_packages() {
+    local control
+    control="$(dirname "${BASH_SOURCE[0]}")/../debian/control"
+    awk -v field="$1" -v part="${2:-}" '
+        /^#/ { next }
+        in_field && /^[ \t]/ { value = value $0; next }
+        { in_field = 0 }
+        index($0, field ":") == 1 { in_field = 1; value = substr($0, length(field) + 2) }
+        END {
+            n = split(value, entries, ",")
+            for (i = 1; i <= n; i++) {
+                entry = entries[i]
+                if (entry ~ /\$\{/ || entry !~ /[a-z0-9]/) continue
+                only_tests = entry ~ /<!nocheck>/
+                if ((part == "build" && only_tests) || (part == "test" && !only_tests)) continue
+                sub(/\|.*/, "", entry)
+                gsub(/\([^)]*\)|\[[^]]*\]|<[^>]*>|:[a-z]+/, "", entry)
+                gsub(/[ \t]/, "", entry)
+                if (entry != "debhelper-compat") print entry
+            }
+        }' "$control"
+}
+
+# What building and running the game takes: the compiler (build-essential, which every
+# Debian build has), the build dependencies, and what the package depends on and
+# recommends, such as the Japanese font and Qt's Japanese translation.
+mapfile -t BUILD_PACKAGES < <(
+    echo build-essential
+    control_packages Build-Depends build
+    control_packages Depends
+    control_packages Recommends
+)
+# What the tests take beyond that: the build dependencies marked <!nocheck>.
+mapfile -t TEST_PACKAGES < <(control_packages Build-Depends test)
 # What the fuzz target takes: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libfuzzer-14-dev)
 # What the benchmarks take beyond building the game: an X server, an X client
 # library with the DAMAGE extension for the start-up probe, and callgrind for
 # counting the start-up's instructions.
 BENCH_PACKAGES=(xvfb pkg-config libxcb1-dev libxcb-damage0-dev valgrind)
+# What building the Debian package in a clean root and testing it there takes
+# (scripts/package.sh): the root's maker, the builder, the checker, the test runner,
+# and newuidmap for their user namespaces.
+PACKAGING_PACKAGES=(mmdebstrap sbuild lintian autopkgtest uidmap dpkg-dev git)

@@ -7,5 +7,5 @@ source scripts/setup-debian.sh
 
 require_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 # The sanitize preset holds the sanitizers' options, which make every report fail its
-# test, and leaves out the soak and the Debian package, which the plain build runs.
+# test, and leaves out the soak, which the plain build runs.
 CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)} cmake --workflow --preset sanitize

@@ -1,6 +1,7 @@
 # Checks an installed tree of the game: validators, the names that tie its files together, the icon set.
-# Sourced by the packaging tests: `check_installed_tree ROOT APP_ID PROGRAM VERSION`
-# prints one line per problem found under ROOT/usr and returns non-zero if there was any.
+# Sourced by the packaging tests: `check_installed_tree ROOT APP_ID PROGRAM VERSION BINDIR`
+# prints one line per problem found under ROOT/usr and returns non-zero if there was any;
+# BINDIR is the folder under /usr the program is installed in (bin, or games for Debian).
 
 # The icon set's sizes, ICON_SIZES, and the PNG readers is_png and png_header.
 source "$(dirname "${BASH_SOURCE[0]}")/../../packaging/icon_set.sh"
@@ -44,14 +45,14 @@ metainfo_text() {
     sed -n "s|^ *$2\([^<]*\)</.*|\1|p" "$1" | head -n 1
 }
 
-# How both install tests begin: `install_checked_tree DESTDIR CMAKE BUILD_DIR APP_ID PROGRAM VERSION`
-# sets app_id, program and version from the test's arguments, installs the build into DESTDIR
+# How both install tests begin: `install_checked_tree DESTDIR CMAKE BUILD_DIR APP_ID PROGRAM VERSION BINDIR`
+# sets app_id, program, version and bindir from the test's arguments, installs the build into DESTDIR
 # and checks it, listing what it holds and returning non-zero if the checks find any problem.
 install_checked_tree() {
-    app_id=$4 program=$5 version=$6
+    app_id=$4 program=$5 version=$6 bindir=$7
     require_check_tools
     install_into "$2" "$3" "$1"
-    if ! check_installed_tree "$1" "$app_id" "$program" "$version"; then
+    if ! check_installed_tree "$1" "$app_id" "$program" "$version" "$bindir"; then
         echo "FAIL: the build's own installed tree does not pass the checks; it held:" >&2
         (cd "$1" && find . -type f | sort) >&2
         return 1
@@ -65,15 +66,15 @@ problem() {
 }
 
 check_installed_tree() {
-    local root=$1 app_id=$2 program=$3 version=$4
+    local root=$1 app_id=$2 program=$3 version=$4 bindir=$5
     local usr="$root/usr" failures=0
     local desktop="$usr/share/applications/$app_id.desktop"
     local metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
     local icons="$usr/share/icons/hicolor"
     local output
 
-    [[ -f "$usr/bin/$program" && -x "$usr/bin/$program" ]] ||
-        problem "the program is not installed as an executable bin/$program"
+    [[ -f "$usr/$bindir/$program" && -x "$usr/$bindir/$program" ]] ||
+        problem "the program is not installed as an executable $bindir/$program"
 
     # The desktop entry: the validator, warnings and hints included, then what it must name.
     if [ ! -f "$desktop" ]; then
@@ -86,7 +87,7 @@ check_installed_tree() {
         exec_program=$(desktop_value "$desktop" Exec)
         exec_program=${exec_program%% *}
         [ "$exec_program" = "$program" ] ||
-            problem "the desktop entry's Exec '$exec_program' is not the program installed as bin/$program"
+            problem "the desktop entry's Exec '$exec_program' is not the program installed as $bindir/$program"
         icon=$(desktop_value "$desktop" Icon)
         if [ "$icon" != "$app_id" ]; then
             problem "the desktop entry's Icon '$icon' is not the icon installed as $app_id"
@@ -119,7 +120,7 @@ check_installed_tree() {
             problem "the metainfo's launchable '$launchable' is not $app_id.desktop"
         binary=$(metainfo_text "$metainfo" '<binary>')
         [ "$binary" = "$program" ] ||
-            problem "the metainfo's binary '$binary' is not the program installed as bin/$program"
+            problem "the metainfo's binary '$binary' is not the program installed as $bindir/$program"
         # Releases are listed newest first; the newest must be the version being installed.
         release=$(sed -n 's|^ *<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
         [ "$release" = "$version" ] ||
@@ -152,10 +153,29 @@ check_installed_tree() {
         problem "the scalable icon is not an SVG"
     fi
 
+    # The manual page, in section 6 (games), in English and in Japanese, each for the program.
+    local page language heading name section
+    for language in en ja; do
+        page="$usr/share/man/$([ "$language" = en ] || echo "$language/")man6/$program.6"
+        if [ ! -f "$page" ]; then
+            problem "no $language manual page at ${page#"$usr/"}"
+            continue
+        fi
+        heading=$(grep -m 1 '^\.TH ' "$page" || true)
+        read -r _ name section _ <<<"$heading"
+        [[ "${name,,}" = "$program" && "$section" = 6 ]] ||
+            problem "the $language manual page is headed '$heading', not for $program in section 6"
+        if [ "$language" = ja ] && ! LC_ALL=C grep -q '^\.SH [^ -~]' "$page"; then
+            problem "the ja manual page has no Japanese section headings"
+        fi
+    done
+
     # Nothing else: whatever lands here ends up in the package and on players' machines.
     local expected actual unexpected
     expected=$(
-        echo "usr/bin/$program"
+        echo "usr/$bindir/$program"
+        echo "usr/share/man/man6/$program.6"
+        echo "usr/share/man/ja/man6/$program.6"
         echo "usr/share/applications/$app_id.desktop"
         echo "usr/share/metainfo/$app_id.metainfo.xml"
         echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"

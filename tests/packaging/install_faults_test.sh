@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Breaks a good installed tree one way at a time and makes sure the install checks notice each fault.
 #
-# Usage: install_faults_test.sh CMAKE BUILD_DIR APP_ID PROGRAM VERSION
+# Usage: install_faults_test.sh CMAKE BUILD_DIR APP_ID PROGRAM VERSION BINDIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/install_checks.sh"
 
@@ -16,7 +16,7 @@ metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
 icons="$usr/share/icons/hicolor"
 
 # Each fault changes the copy of the tree in the current directory.
-no_program() { rm "$usr/bin/$program"; }
+no_program() { rm "$usr/$bindir/$program"; }
 no_type_in_desktop_entry() { sed -i '/^Type=/d' "$desktop"; }
 desktop_entry_starting_another_program() { sed -i 's/^Exec=.*/Exec=yorubena-game/' "$desktop"; }
 desktop_entry_naming_another_icon() { sed -i 's/^Icon=.*/Icon=yorubena/' "$desktop"; }
@@ -36,11 +36,14 @@ icon_without_alpha() {
     printf '\002' | dd of="$icons/16x16/apps/$app_id.png" bs=1 seek=25 conv=notrunc status=none
 }
 no_scalable_icon() { rm "$icons/scalable/apps/$app_id.svg"; }
-stray_file_installed() { cp "$usr/bin/$program" "$usr/bin/window_tests"; }
+stray_file_installed() { cp "$usr/$bindir/$program" "$usr/$bindir/window_tests"; }
+no_english_manual_page() { rm "$usr/share/man/man6/$program.6"; }
+manual_page_in_the_commands_section() { sed -i 's/^\.TH \([^ ]*\) 6/.TH \1 1/' "$usr/share/man/man6/$program.6"; }
+japanese_manual_page_left_in_english() { cp "$usr/share/man/man6/$program.6" "$usr/share/man/ja/man6/$program.6"; }
 
 # fault | what the checks must say about it
 faults=(
-    "no_program|the program is not installed as an executable bin/$program"
+    "no_program|the program is not installed as an executable $bindir/$program"
     "no_type_in_desktop_entry|desktop-file-validate rejects the desktop entry"
     "desktop_entry_starting_another_program|Exec 'yorubena-game' is not the program"
     "desktop_entry_naming_another_icon|Icon 'yorubena' is not the icon installed"
@@ -55,7 +58,10 @@ faults=(
     "icon_that_is_not_a_png|the 48x48 icon is not a PNG"
     "icon_without_alpha|the 16x16 icon is not 8-bit RGBA"
     "no_scalable_icon|no scalable icon"
-    "stray_file_installed|belong to no part of the game: usr/bin/window_tests"
+    "stray_file_installed|belong to no part of the game: usr/$bindir/window_tests"
+    "no_english_manual_page|no en manual page at share/man/man6/$program.6"
+    "manual_page_in_the_commands_section|the en manual page is headed '.TH YORUBENA 1"
+    "japanese_manual_page_left_in_english|the ja manual page has no Japanese section headings"
 )
 
 missed=0
@@ -65,7 +71,7 @@ for entry in "${faults[@]}"; do
     rm -rf "$work/case"
     cp -a "$work/good" "$work/case"
     (cd "$work/case" && "$fault")
-    if report=$(check_installed_tree "$work/case" "$app_id" "$program" "$version"); then
+    if report=$(check_installed_tree "$work/case" "$app_id" "$program" "$version" "$bindir"); then
         echo "FAIL: $fault: the checks passed the broken tree"
         missed=$((missed + 1))
     elif ! grep -qF -- "$expected" <<<"$report"; then

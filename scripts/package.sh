@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Builds the Debian source and binary packages in a clean Debian 12 root, checks them
+# with lintian and runs their autopkgtest suite in a throwaway root.
+#
+# Usage: scripts/package.sh
+# Installs the packaging tools it lacks (with sudo when not run as root). Everything it
+# makes goes to build/package/: the two roots, the packages, the logs. The machine's own
+# package set is never built against nor changed: sbuild and autopkgtest each unpack a
+# root of their own in a user namespace and throw it away after.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+here=$PWD
+source scripts/setup-debian.sh
+
+out=build/package
+suite=bookworm
+started=$SECONDS
+step_started=$SECONDS
+step_name=""
+# Says how long the step before took, then names the next one (none at the end).
+step() {
+    [ -z "$step_name" ] || echo "[package] ... $((SECONDS - step_started)) s"
+    step_name=${1:-}
+    step_started=$SECONDS
+    [ -z "$step_name" ] || echo "[package] $step_name"
+}
+fail() {
+    echo "package: $*" >&2
+    exit 1
+}
+# Runs a command with its output in a log under $out; shows the end of the log if it fails.
+logged() {
+    local log="$out/$1.log"
+    shift
+    if ! "$@" >"$log" 2>&1; then
+        tail -n 80 "$log" >&2
+        fail "$1 failed; its whole log is $log"
+    fi
+}
+
+# sbuild's and autopkgtest's unshare modes map the root's users onto the caller's
+# subordinate ids, which they read from /etc/subuid and /etc/subgid. A user account
+# normally has a range there; root normally has none. Root needs no permission to map
+# ids, so for root the range is given in a private mount namespace: a file of one line
+# is mounted over each of the two files for this script's own processes, and the
+# machine's files stay as they are. A user without a range is told how to add one.
+if [ "${1:-}" = --with-subordinate-ids ]; then
+    mount --bind "$2/subuid" /etc/subuid
+    mount --bind "$2/subgid" /etc/subgid
+    shift 2
+elif [ "$(id -u)" -eq 0 ] && ! grep -qs '^root:' /etc/subuid; then
+    require_packages "${PACKAGING_PACKAGES[@]}"
+    # A range past every range given to anyone, so that no user's files are mapped.
+    first=$(cat /etc/subuid /etc/subgid 2>/dev/null |
+        awk -F: 'BEGIN { end = 100000 } NF == 3 && $2 + $3 > end { end = $2 + $3 } END { print end }')
+    ids=$(mktemp -d)
+    trap 'rm -rf "$ids"' EXIT
+    echo "root:$first:65536" >"$ids/subuid"
+    cp "$ids/subuid" "$ids/subgid"
+    status=0
+    unshare --mount --propagation private -- "$0" --with-subordinate-ids "$ids" || status=$?
+    exit "$status"
+else
+    user=$(id -un)
+    if ! grep -qs "^$user:" /etc/subuid || ! grep -qs "^$user:" /etc/subgid; then
+        echo "package: $user has no subordinate ids in /etc/subuid and /etc/subgid, which the" >&2
+        echo "unshare modes of sbuild and autopkgtest map the build root's users onto. Add a range" >&2
+        echo "once, e.g.: sudo usermod --add-subuids 100000-165535 --add-subgids 100000-165535 $user" >&2
+        exit 1
+    fi
+fi
+require_packages "${PACKAGING_PACKAGES[@]}"
+# From here on nothing is asked: a tool that waited for an answer would wait for no one.
+exec </dev/null
+if ! git rev-parse --show-toplevel >/dev/null 2>&1; then
+    fail "run this from a clone of the repository: the source package is made from git's files"
+fi
+
+version=$(dpkg-parsechangelog -S Version)
+package=$(dpkg-parsechangelog -S Source)
+arch=$(dpkg --print-architecture)
+
+# Whatever a run before left is made again: nothing is reused.
+rm -rf "$out"
+mkdir -p "$out/source" "$out/result" "$out/autopkgtest"
+
+step "Making the clean $suite roots with mmdebstrap, one to build in and one to test in:"
+# The build root is what Debian's build machines start from (the buildd variant: the
+# essential packages and build-essential); the test root has only apt, and apt-utils,
+# which autopkgtest uses to offer the packages under test to apt.
+logged mmdebstrap-build mmdebstrap --variant=buildd "$suite" "$out/$suite-build.tar" &
+build_root=$!
+logged mmdebstrap-test mmdebstrap --variant=apt --include=apt-utils "$suite" "$out/$suite-test.tar" &
+test_root=$!
+wait "$build_root" || exit 1
+wait "$test_root" || exit 1
+
+step "Copying the files git tracks, as they are in the work tree, to the source tree:"
+tree="$out/source/$package-$version"
+mkdir -p "$tree"
+git ls-files -z --cached | while IFS= read -r -d '' file; do
+    # A file deleted in the work tree but not yet in git's index is left out.
+    [ -e "$file" ] && printf '%s\0' "$file"
+done | tar --null --files-from=- --create | tar --extract --directory "$tree"
+
+step "Building the source and binary packages with sbuild in the build root (unshare mode):"
+# The tests of the build (dh_auto_test) run in the root as well, without a network.
+DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}"
+export DEB_BUILD_OPTIONS
+(
+    cd "$tree"
+    sbuild --chroot-mode=unshare --chroot="$here/$out/$suite-build.tar" --dist="$suite" \
+        --source --no-clean-source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
+        --build-dir="$here/$out/result" >"$here/$out/sbuild.log" 2>&1
+) || {
+    tail -n 120 "$out/sbuild.log" >&2
+    fail "sbuild did not build the packages; its whole log is $out/sbuild.log"
+}
+changes="$out/result/${package}_${version}_$arch.changes"
+dsc="$out/result/${package}_$version.dsc"
+debs=("$out/result/${package}_${version}_$arch.deb")
+for file in "$changes" "$dsc" "${debs[@]}"; do
+    [ -f "$file" ] || fail "sbuild made no $file"
+done
+# The build's own tests as CTest summed them up, and sbuild's verdict.
+build_log="$out/result/${package}_${version}_$arch.build"
+grep -a -E '^([0-9]+% tests passed|Status: |Build-Time: )' "$build_log" || true
+
+step "Checking the .dsc, the .changes and the .deb with lintian --pedantic:"
+# No error, warning or info may stand without an override that says why; pedantic tags
+# are shown too.
+if ! lintian --pedantic --display-info --show-overrides --fail-on error,warning,info \
+    "$changes" "$dsc" "${debs[@]}" | tee "$out/lintian.log"; then
+    fail "lintian found problems (above; also in $out/lintian.log)"
+fi
+echo "lintian: no error, warning or info without an override."
+
+step "Running the autopkgtest suite on the built package in the test root (unshare):"
+status=0
+autopkgtest --apt-upgrade --output-dir "$out/autopkgtest" --summary-file "$out/autopkgtest-summary" \
+    "$dsc" "${debs[@]}" -- unshare --release "$suite" --tarball "$here/$out/$suite-test.tar" \
+    >"$out/autopkgtest.log" 2>&1 || status=$?
+cat "$out/autopkgtest-summary" 2>/dev/null || true
+if [ "$status" -ne 0 ]; then
+    tail -n 80 "$out/autopkgtest.log" >&2
+    fail "autopkgtest failed (status $status); its whole log is $out/autopkgtest.log"
+fi
+
+step
+echo "package: built, lintian-clean and tested in $((SECONDS - started)) s: $changes"
+echo "Install it with: sudo apt-get install ./${debs[0]}"

@@ -28,6 +28,9 @@ def tile(i):
     return (40 + 80 * i, 384)
 
 
+SELECTION_BOX = (384, 384)
+
+
 # Puzzle 1 gives cell 7 the first bird; the top-left cell takes the third.
 GIVEN_CELL, GIVEN_TILE = 7, 0
 PLAYED_CELL, PLAYED_KEY, PLAYED_TILE = 0, "3", 2
@@ -105,6 +108,21 @@ def press(x, *names):
     x.sync()
 
 
+def keys_reach_the_game(x, window):
+    """Presses 3 until the selection box shows the third tile. A compositor gives the
+    window the keyboard some time after it is drawn, and keys pressed before are lost;
+    3 on the top-left cell, where the focus starts, chooses the third tile and leaves
+    the focus on the cell, however often it is pressed."""
+    deadline = time.monotonic() + PATIENCE
+    while inner(window, SELECTION_BOX) != inner(window, tile(PLAYED_TILE)):
+        if time.monotonic() > deadline:
+            fail("gave up waiting: the keys to reach the game")
+        # The X screen's focus too may go to the window only once it is mapped.
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        press(x, PLAYED_KEY)
+        time.sleep(0.5)
+
+
 def play_by_keys(x, window):
     """Sets puzzle 1 and places a piece with the keys, checking the board's pixels in `window`,
     an X window whose top-left corner is the game window's."""
@@ -112,8 +130,7 @@ def play_by_keys(x, window):
     wait_for(lambda: inner(window, tile(GIVEN_TILE)) != inner(window, tile(1))
              and not shows_the_tile(window, board_cell(GIVEN_CELL), GIVEN_TILE),
              "the tiles to be drawn, each its own, by an empty board")
-    window.set_input_focus(X.RevertToParent, X.CurrentTime)
-    x.sync()
+    keys_reach_the_game(x, window)
     # The focus starts on the top-left cell; Tab goes on to 問題セット, which Enter presses.
     press(x, "Tab")
     press(x, "Return")

@@ -151,7 +151,7 @@ BusAnswer askBus(std::string_view addresses, std::chrono::milliseconds patience)
     }
     std::array<char, 64> reply{};
     return ::recv(socket.fd(), reply.data(), reply.size(), 0) > 0 ? BusAnswer::Answered
-                                                           : BusAnswer::Unreachable;
+                                                                  : BusAnswer::Unreachable;
 }
 
 } // namespace window

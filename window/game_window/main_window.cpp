@@ -61,7 +61,8 @@ void setFocusOrder(const QtOperations& ui) {
 
 } // namespace
 
-MainWindow::MainWindow(const QString& platformName) : ui_(platformName), game_(ui_) {
+MainWindow::MainWindow(const QString& platformName)
+    : ui_(platformName), announcements_(ui_, this), game_(announcements_) {
     installAccessibleRoles();
     for (const game::ControlLayout& row : game::layout()) {
         createControl(row);
@@ -105,6 +106,10 @@ void MainWindow::createControl(const game::ControlLayout& row) {
         edit->setMaxLength(TextBoxMaxLength);
         edit->setAlignment(row.align == game::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft);
         edit->setFont(layoutFont(row.font));
+        // A line edit that has never moved its caret reports a caret move as it first
+        // takes the focus, ahead of the focus itself: Orca then takes the box for the
+        // focus without saying its name. Placed once here, the caret moves no more.
+        edit->setCursorPosition(edit->cursorPosition());
         ui_.add(row.id, edit);
         widget = edit;
         break;

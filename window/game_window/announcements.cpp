@@ -78,7 +78,8 @@ QString announcementOf(const SeenChanges& changes, const game::Operations& windo
     if (changes.messageLine) {
         addPart(parts, toQString(window.caption(game::MessageLine)));
     }
-    if (changes.answerShown) {
+    // Setting a puzzle hides the answer again: the board set anew is what is told then.
+    if (changes.answerShown && changes.boardCells.size() <= 1) {
         addPart(parts, *changes.answerShown ? QStringLiteral("解答を表示しました")
                                             : QStringLiteral("解答を隠しました"));
     }

@@ -38,7 +38,8 @@ struct SeenChanges {
 // The changes in one sentence, as the window shows them now: the piece placed on a
 // cell ("ヤマセミ。"), a board set anew as the cells that hold a piece, the
 // selection, the puzzle number, the miss count and the message line each with its
-// new content, and the answer shown or hidden. Empty where nothing changed.
+// new content, and the answer shown or hidden, unless the board was set anew with
+// it. Empty where nothing changed.
 QString announcementOf(const SeenChanges& changes, const game::Operations& window);
 
 // The game's operations, passed on to the window's own, that note what each write

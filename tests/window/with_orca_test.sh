@@ -73,6 +73,7 @@ fail() {
     echo "FAIL: $*" >&2
     echo "--- what Orca said:" >&2
     spoken >&2 || true
+    cat "$work/orca.out" >&2 || true
     echo "--- the end of Orca's debug log:" >&2
     tail -n 60 "$work/orca-debug.log" >&2 || true
     if [ -n "$game" ] && [ -s "$work/game.log" ]; then
@@ -129,11 +130,16 @@ _handler = logging.FileHandler(os.environ["ORCA_TEST_SPEECH_LOG"], encoding="utf
 _handler.setFormatter(logging.Formatter("%(message)s"))
 logging.getLogger("speech").addHandler(_handler)
 PYTHON
+# Orca will not start beside another Orca of the same user, which it looks for with pgrep,
+# and --replace would kill the player's own screen reader. On its own buses and X screen
+# this Orca is alone: here pgrep finds no other.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nexit 1\n' >"$work/bin/pgrep"
+chmod +x "$work/bin/pgrep"
 # With no speech server to start, Orca speaks to nobody and still logs every utterance.
-PYTHONPATH="$work/python" ORCA_TEST_SPEECH_LOG="$log" \
+PATH="$work/bin:$PATH" PYTHONPATH="$work/python" ORCA_TEST_SPEECH_LOG="$log" \
     SPEECHD_CMD=/bin/false SPEECHD_ADDRESS="unix_socket:$work/runtime/no-speech-server" \
-    orca --replace --user-prefs "$work/orca" --debug-file="$work/orca-debug.log" \
-    >"$work/orca.out" 2>&1 &
+    orca --user-prefs "$work/orca" --debug-file="$work/orca-debug.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 heard "^Screen reader on\.$"
 

@@ -58,10 +58,11 @@ QString namedContent(game::ControlId id, const QString& content) {
 
 QString announcementOf(const SeenChanges& changes, const game::Operations& window) {
     QStringList parts;
-    if (changes.boardCells.size() == 1) {
-        addPart(parts, pictureDescription(window.picture(game::boardCell(changes.boardCells[0]))));
-    } else if (!changes.boardCells.empty()) {
+    const bool boardSetAnew = changes.boardCellWrites > 1;
+    if (boardSetAnew) {
         addPart(parts, boardState(window));
+    } else if (!changes.boardCells.empty()) {
+        addPart(parts, pictureDescription(window.picture(game::boardCell(changes.boardCells[0]))));
     }
     if (changes.selection) {
         addPart(parts, namedContent(game::SelectionBox,
@@ -79,7 +80,7 @@ QString announcementOf(const SeenChanges& changes, const game::Operations& windo
         addPart(parts, toQString(window.caption(game::MessageLine)));
     }
     // Setting a puzzle hides the answer again: the board set anew is what is told then.
-    if (changes.answerShown && changes.boardCells.size() <= 1) {
+    if (changes.answerShown && !boardSetAnew) {
         addPart(parts, *changes.answerShown ? QStringLiteral("解答を表示しました")
                                             : QStringLiteral("解答を隠しました"));
     }
@@ -124,20 +125,21 @@ game::Picture Announcements::picture(game::PictureBoxId box) const {
 void Announcements::setPicture(game::PictureBoxId box, game::Picture picture) {
     const QString before = pictureDescription(window_.picture(box));
     window_.setPicture(box, std::move(picture));
-    if (pictureDescription(window_.picture(box)) == before) {
-        return;
-    }
+    const bool changed = pictureDescription(window_.picture(box)) != before;
     if (game::isBoardCell(box)) {
+        ++pending_.boardCellWrites;
         auto& cells = pending_.boardCells;
-        if (std::find(cells.begin(), cells.end(), box.id.index) == cells.end()) {
+        if (changed && std::find(cells.begin(), cells.end(), box.id.index) == cells.end()) {
             cells.push_back(box.id.index);
         }
-    } else if (box == game::SelectionBox) {
+        // A puzzle set again as it stands changes nothing, and is told all the same.
+        if (changed || pending_.boardCellWrites > 1) {
+            tellLater();
+        }
+    } else if (box == game::SelectionBox && changed) {
         pending_.selection = true;
-    } else {
-        return;
+        tellLater();
     }
-    tellLater();
 }
 
 bool Announcements::visible(game::PictureBoxId box) const {

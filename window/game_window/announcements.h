@@ -25,6 +25,9 @@ public:
 
 // What the writes made for one input changed that a player sees.
 struct SeenChanges {
+    // How many writes went to the board's cells: setting a puzzle writes every cell,
+    // a placement one.
+    int boardCellWrites = 0;
     // The board cells whose piece changed, each once, in the order written.
     std::vector<int> boardCells;
     bool selection = false;
@@ -36,10 +39,10 @@ struct SeenChanges {
 };
 
 // The changes in one sentence, as the window shows them now: the piece placed on a
-// cell ("ヤマセミ。"), a board set anew as the cells that hold a piece, the
-// selection, the puzzle number, the miss count and the message line each with its
-// new content, and the answer shown or hidden, unless the board was set anew with
-// it. Empty where nothing changed.
+// cell ("ヤマセミ。"), or a board set anew as the cells that hold a piece, whatever
+// changed on it; the selection, the puzzle number, the miss count and the message
+// line each with its new content; and the answer shown or hidden, unless the board
+// was set anew with it. Empty where nothing changed.
 QString announcementOf(const SeenChanges& changes, const game::Operations& window);
 
 // The game's operations, passed on to the window's own, that note what each write

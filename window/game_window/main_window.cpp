@@ -106,10 +106,6 @@ void MainWindow::createControl(const game::ControlLayout& row) {
         edit->setMaxLength(TextBoxMaxLength);
         edit->setAlignment(row.align == game::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft);
         edit->setFont(layoutFont(row.font));
-        // A line edit that has never moved its caret reports a caret move as it first
-        // takes the focus, ahead of the focus itself: Orca then takes the box for the
-        // focus without saying its name. Placed once here, the caret moves no more.
-        edit->setCursorPosition(edit->cursorPosition());
         ui_.add(row.id, edit);
         widget = edit;
         break;

@@ -108,7 +108,7 @@ heard() {
 
 # A notification is spoken as its role and its text: "notification ヤマセミ。".
 told() {
-    heard "^([[:alpha:]]+ )?$1\$"
+    heard "^notification $1\$"
 }
 
 key() {
@@ -143,12 +143,25 @@ PATH="$work/bin:$PATH" PYTHONPATH="$work/python" ORCA_TEST_SPEECH_LOG="$log" \
 orca_pid=$!
 heard "^Screen reader on\.$"
 
+# On X11, xkbcommon copies a counted string of the keymap with strndup, which is right,
+# but AddressSanitizer's strict string checks read it as one ended by NUL.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 # Qt turns its screen-reader bridge on by itself, seeing that a screen reader runs.
 QT_QPA_PLATFORM=xcb "$program" >"$work/game.log" 2>&1 &
 game=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" | head -n 1) ||
     fail "the game's window did not appear"
-# Without a window manager nothing gives the window the keyboard: the test does.
+# Qt's bridge joins the accessibility bus a moment after the program starts. Without a
+# window manager nothing gives the window the keyboard: the test does, once the game is
+# on the bus, so that Orca sees the window become the active one.
+deadline=$((SECONDS + 20))
+until orca --list-apps 2>/dev/null | grep "pid: *$game " >/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the game never joined the accessibility bus"
+    running "$game" || fail "the game stopped"
+    sleep 0.2
+done
 xdotool windowfocus --sync "$window"
 heard "^盤面 1行1列 image\.$"
 heard "^空き\.$"
@@ -201,8 +214,9 @@ for step in "${solve[@]}"; do
     fi
 done
 
-# The clock ticked all through the game, its box never focused: none of its times is spoken.
-if spoken | grep -E "^[ 0-9]+:[ 0-9]+:[ 0-9]+$|^時間 [ 0-9]" >/dev/null; then
+# The clock ticked all through the game, its box never focused: no time is spoken but the
+# one the win states.
+if spoken | grep -E "[0-9]+: *[0-9]+: *[0-9]+" | grep -v "正解です。" >/dev/null; then
     fail "Orca spoke the clock's tick"
 fi
 echo "Orca said each change of the game, in order ($heard_so_far utterances)"

@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QMetaObject>
 
 #include <algorithm>
 
@@ -107,7 +106,11 @@ void AccessibleNotification::tell(const QString& sentence) {
 }
 
 Announcements::Announcements(game::Operations& window, QWidget* parentWindow)
-    : window_(window), parentWindow_(parentWindow) {}
+    : window_(window), parentWindow_(parentWindow) {
+    tellTimer_.setSingleShot(true);
+    tellTimer_.setInterval(0);
+    connect(&tellTimer_, &QTimer::timeout, this, &Announcements::tell);
+}
 
 game::Colour Announcements::backColor(game::PictureBoxId box) const {
     return window_.backColor(box);
@@ -204,14 +207,12 @@ void Announcements::beep() {
 // A press from the keyboard runs two handlers, and setting a puzzle writes every
 // cell: what they change is told once, after the input, as one sentence.
 void Announcements::tellLater() {
-    if (std::exchange(tellPending_, true)) {
-        return;
+    if (!tellTimer_.isActive()) {
+        tellTimer_.start();
     }
-    QMetaObject::invokeMethod(this, &Announcements::tell, Qt::QueuedConnection);
 }
 
 void Announcements::tell() {
-    tellPending_ = false;
     const QString sentence = announcementOf(pending_, window_);
     pending_ = {};
     if (sentence.isEmpty()) {

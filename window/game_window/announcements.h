@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -89,7 +90,8 @@ private:
     QWidget* parentWindow_;
     AccessibleNotification* notification_ = nullptr;
     SeenChanges pending_;
-    bool tellPending_ = false;
+    // Runs out once the events already waiting, the rest of the input, are handled.
+    QTimer tellTimer_;
 };
 
 } // namespace window

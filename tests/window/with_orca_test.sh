@@ -106,6 +106,12 @@ heard() {
     fail "Orca did not say /$pattern/ after utterance $heard_so_far"
 }
 
+# Whether an utterance after the first `since` ones matches, spoken by now.
+said_since() {
+    spoken | tail -n +"$(($1 + 1))" | grep -E -- "$2" >/dev/null ||
+        fail "Orca did not say /$2/ after utterance $1"
+}
+
 # A notification is spoken as its role and its text: "notification ヤマセミ。".
 told() {
     heard "^notification $1\$"
@@ -194,6 +200,22 @@ told "ヤマセミ。"
 key Return
 told "お手つき回数 1。"
 
+# Tab reaches the count and the clock with what they hold, read before or after the name.
+key Tab Tab Tab Tab Tab Tab Tab Tab Tab
+heard "^問題番号 text\.$"
+tabbed_from=$heard_so_far
+key Tab
+heard "^お手つき回数 text\.$"
+said_since "$tabbed_from" "^1( selected\.?)?$"
+tabbed_from=$heard_so_far
+key Tab
+heard "^時間 text\.$"
+said_since "$tabbed_from" "^ ?0: ?0: ?[0-9]+( selected\.?)?$"
+key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+    shift+Tab shift+Tab
+heard "^盤面 1行1列 image\.$"
+solving_from=$heard_so_far
+
 # The rest of the solve, cell by cell: the key that moves onto the cell, the cell, the
 # tile of its piece and the bird told as it is placed ("-" on the given cells), the last
 # placement winning the game.
@@ -214,9 +236,10 @@ for step in "${solve[@]}"; do
     fi
 done
 
-# The clock ticked all through the game, its box never focused: no time is spoken but the
+# The clock ticked all through the solve, its box not focused: no time is spoken but the
 # one the win states.
-if spoken | grep -E "[0-9]+: *[0-9]+: *[0-9]+" | grep -v "正解です。" >/dev/null; then
+if spoken | tail -n +"$((solving_from + 1))" | grep -E "[0-9]+: *[0-9]+: *[0-9]+" |
+    grep -v "正解です。" >/dev/null; then
     fail "Orca spoke the clock's tick"
 fi
 echo "Orca said each change of the game, in order ($heard_so_far utterances)"

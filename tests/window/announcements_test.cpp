@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, OnPuzzle1, ::testing::ValuesIn(Inputs),
                              return name;
                          });
 
-TEST_F(AScreenReaderIsTold, ItFromANotificationThatNeverShowsNorTakesTheFocus) {
+TEST_F(AScreenReaderIsTold, ItFromANotificationThatNeverShows) {
     setPuzzle();
     ASSERT_NE(told(), "");
     const QWidget* notification = driver.mainWindow().announcements().notification();
@@ -172,8 +172,7 @@ TEST_F(AScreenReaderIsTold, ItFromANotificationThatNeverShowsNorTakesTheFocus) {
     EXPECT_EQ(toUtf8(face->text(QAccessible::Name)),
               Puzzle1Board + "お手つき回数 0。お手つきは１０回までです。");
     EXPECT_TRUE(driver.mainWindow().isVisible());
-    EXPECT_FALSE(notification->isVisible());
-    EXPECT_EQ(notification->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(notification->isHidden()) << "hidden on purpose, so that no show shows it";
 
     place(0);
     EXPECT_EQ(told(), "選択した写真 ヤマセミ。\nヤマセミ。\n");

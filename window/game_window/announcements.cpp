@@ -53,9 +53,9 @@ QString namedContent(game::ControlId id, const QString& content) {
     return accessibleNameOf(id) + QLatin1Char(' ') + content;
 }
 
-} // namespace
-
-QString announcementOf(const SeenChanges& changes, const game::Operations& window) {
+// The changes in one sentence, as the window shows them now; empty where nothing
+// changed that is told.
+QString announcementOf(const Announcements::Changes& changes, const game::Operations& window) {
     QStringList parts;
     const bool boardSetAnew = changes.boardCellWrites > 1;
     if (boardSetAnew) {
@@ -86,14 +86,14 @@ QString announcementOf(const SeenChanges& changes, const game::Operations& windo
     return parts.join(QString());
 }
 
+} // namespace
+
 AccessibleNotification::AccessibleNotification(QWidget* parent) : QWidget(parent) {
     static const bool roleInstalled = [] {
         QAccessible::installFactory(notificationRole);
         return true;
     }();
     (void)roleInstalled;
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     // Hidden on purpose, so that showing the window does not show it.
     hide();
 }

@@ -14,7 +14,8 @@
 namespace window {
 
 // A widget that is never shown, which a screen reader finds as a notification:
-// telling a sentence names it so and announces that it appeared.
+// telling a sentence names it so and announces that it appeared. It takes no
+// focus and no click, being hidden.
 class AccessibleNotification final : public QWidget {
     Q_OBJECT
 
@@ -24,34 +25,16 @@ public:
     void tell(const QString& sentence);
 };
 
-// What the writes made for one input changed that a player sees.
-struct SeenChanges {
-    // How many writes went to the board's cells: setting a puzzle writes every cell,
-    // a placement one.
-    int boardCellWrites = 0;
-    // The board cells whose piece changed, each once, in the order written.
-    std::vector<int> boardCells;
-    bool selection = false;
-    bool puzzleNumber = false;
-    bool missCount = false;
-    bool messageLine = false;
-    // Whether the answer is now shown, where it was shown or hidden.
-    std::optional<bool> answerShown;
-};
-
-// The changes in one sentence, as the window shows them now: the piece placed on a
-// cell ("ヤマセミ。"), or a board set anew as the cells that hold a piece, whatever
-// changed on it; the selection, the puzzle number, the miss count and the message
-// line each with its new content; and the answer shown or hidden, unless the board
-// was set anew with it. Empty where nothing changed.
-QString announcementOf(const SeenChanges& changes, const game::Operations& window);
-
 // The game's operations, passed on to the window's own, that note what each write
 // changes that a player sees. Once the handlers run for one input are done, the
 // changes are told in one sentence through an accessible notification that never
 // shows on the screen: a screen reader speaks a notification whatever has the
 // focus, where it speaks a change to another control only while that control has
-// the focus. The clock's tick is not told: the time box shows it to whoever looks.
+// the focus. The sentence tells the piece placed on a cell ("ヤマセミ。"), or a
+// board set anew as the cells that hold a piece, whatever changed on it; the
+// selection, the puzzle number, the miss count and the message line each with its
+// new content; and the answer shown or hidden, unless the board was set anew with
+// it. The clock's tick is not told: the time box reads it to whoever moves there.
 class Announcements final : public QObject, public game::Operations {
     Q_OBJECT
 
@@ -81,6 +64,22 @@ Q_SIGNALS:
     // A sentence has just been told to screen readers.
     void announced(const QString& sentence);
 
+public:
+    // What the writes made for one input changed that a player sees.
+    struct Changes {
+        // How many writes went to the board's cells: setting a puzzle writes every
+        // cell, a placement one.
+        int boardCellWrites = 0;
+        // The board cells whose piece changed, each once, in the order written.
+        std::vector<int> boardCells;
+        bool selection = false;
+        bool puzzleNumber = false;
+        bool missCount = false;
+        bool messageLine = false;
+        // Whether the answer is now shown, where it was shown or hidden.
+        std::optional<bool> answerShown;
+    };
+
 private:
     // Tells the changes once the handlers of the input being handled are done.
     void tellLater();
@@ -89,7 +88,7 @@ private:
     game::Operations& window_;
     QWidget* parentWindow_;
     AccessibleNotification* notification_ = nullptr;
-    SeenChanges pending_;
+    Changes pending_;
     // Runs out once the events already waiting, the rest of the input, are handled.
     QTimer tellTimer_;
 };

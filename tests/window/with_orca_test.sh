@@ -46,8 +46,10 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 launcher="" orca_pid="" game=""
 # Whether a process started here still runs: one that has ended is a zombie until reaped.
 running() {
-    local state
-    state=$(ps -o stat= -p "$1" 2>/dev/null) && [ "${state:0:1}" != Z ]
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [ "${stat:0:1}" != Z ]
 }
 # Asked to stop, a program has a few seconds; Orca blocked on a bus does not heed it.
 stop() {

@@ -108,15 +108,22 @@ heard() {
     fail "Orca did not say /$pattern/ after utterance $heard_so_far"
 }
 
-# Whether an utterance after the first `since` ones matches, spoken by now.
+# Waits until an utterance after the first `since` ones matches, read in any order with
+# those `heard` moves past.
 said_since() {
-    spoken | tail -n +"$(($1 + 1))" | grep -E -- "$2" >/dev/null ||
-        fail "Orca did not say /$2/ after utterance $1"
+    local since=$1 pattern=$2 deadline=$((SECONDS + 20))
+    until spoken | tail -n +"$((since + 1))" | grep -E -- "$pattern" >/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "Orca did not say /$pattern/ after utterance $since"
+        sleep 0.1
+    done
 }
 
-# A notification is spoken as its role and its text: "notification ヤマセミ。".
+# A notification is spoken as its role and its text: "notification ヤマセミ。". Each one
+# the game tells is expected in turn: none may come that the test does not await.
+notifications=0
 told() {
     heard "^notification $1\$"
+    notifications=$((notifications + 1))
 }
 
 key() {
@@ -212,36 +219,51 @@ said_since "$tabbed_from" "^1( selected\.?)?$"
 tabbed_from=$heard_so_far
 key Tab
 heard "^時間 text\.$"
-said_since "$tabbed_from" "^ ?0: ?0: ?[0-9]+( selected\.?)?$"
+# The clock runs: a tick as the box is reached rewrites the time while Orca reads it.
+said_since "$tabbed_from" "^ ?0: ?0:"
 key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
     shift+Tab shift+Tab
 heard "^盤面 1行1列 image\.$"
 solving_from=$heard_so_far
 
-# The rest of the solve, cell by cell: the key that moves onto the cell, the cell, the
-# tile of its piece and the bird told as it is placed ("-" on the given cells), the last
-# placement winning the game.
+# The rest of the solve, cell by cell: the key that moves onto the cell, the cell, and the
+# tile of its piece with its bird ("-" on the given cells). The tile is told as it is chosen
+# where another was, and the bird as it is placed. Each is heard before the next key, as a
+# player would: told faster than Orca speaks, only the last would be said.
 solve=(
     "Right 1行2列 1 タカ" "Right 1行3列 2 フクロウ" "Right 1行4列 4 カワセミ"
     "Down 2行4列 - -" "Left 2行3列 3 ヤマセミ" "Left 2行2列 4 カワセミ"
     "Left 2行1列 2 フクロウ" "Down 3行1列 4 カワセミ" "Right 3行2列 2 フクロウ"
     "Right 3行3列 1 タカ" "Right 3行4列 - -" "Down 4行4列 2 フクロウ" "Left 4行3列 - -"
-    "Left 4行2列 3 ヤマセミ" "Left 4行1列 1 タカ。正解です。時間は[ 0-9]+:[ 0-9]+:[ 0-9]+でした"
+    "Left 4行2列 3 ヤマセミ" "Left 4行1列 1 タカ"
 )
+chosen=3
 for step in "${solve[@]}"; do
     read -r move cell tile bird <<<"$step"
     key "$move"
     heard "^盤面 $cell image\.$"
-    if [ "$tile" != - ]; then
-        key "$tile" Return
+    [ "$tile" != - ] || continue
+    key "$tile"
+    if [ "$tile" != "$chosen" ]; then
+        told "選択した写真 $bird。"
+        chosen=$tile
+    fi
+    key Return
+    if [ "$cell" != 4行1列 ]; then
         told "$bird。"
     fi
 done
+# The last piece wins the game.
+told "タカ。正解です。時間は[ 0-9]+:[ 0-9]+:[ 0-9]+でした。"
 
 # The clock ticked all through the solve, its box not focused: no time is spoken but the
 # one the win states.
 if spoken | tail -n +"$((solving_from + 1))" | grep -E "[0-9]+: *[0-9]+: *[0-9]+" |
     grep -v "正解です。" >/dev/null; then
     fail "Orca spoke the clock's tick"
+fi
+# Orca speaks what the game tells as soon as it can: by now it has said all of it.
+if [ "$(spoken | grep -c "^notification ")" -ne "$notifications" ]; then
+    fail "Orca spoke notifications beyond the $notifications expected"
 fi
 echo "Orca said each change of the game, in order ($heard_so_far utterances)"

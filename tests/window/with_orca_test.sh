@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a short game by keys with the screen reader Orca listening, and checks what Orca
 # says, in order: the focus reaching the text boxes by name, puzzle 1 set, a piece placed
-# without leaving its cell, a miss, the rest of the solve and the win with its time, and
+# without leaving its cell, a miss, the answer shown and hidden, the count and the clock
+# read as the focus reaches them, the rest of the solve and the win with its time, and
 # never the clock's tick.
 #
 # Usage: with_orca_test.sh PROGRAM
@@ -209,8 +210,16 @@ told "ヤマセミ。"
 key Return
 told "お手つき回数 1。"
 
+# The answer shown and hidden again from its button.
+key Tab Tab Tab Tab Tab Tab
+heard "^解答を見る push button\.$"
+key space
+told "解答を表示しました。"
+key space
+told "解答を隠しました。"
+
 # Tab reaches the count and the clock with what they hold, read before or after the name.
-key Tab Tab Tab Tab Tab Tab Tab Tab Tab
+key Tab Tab Tab
 heard "^問題番号 text\.$"
 tabbed_from=$heard_so_far
 key Tab

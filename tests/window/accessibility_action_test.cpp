@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,8 @@ public:
         QObject* object;
         QAccessible::Event type;
         QString inserted;
+        // The object's accessible name as the event went out.
+        QString name;
     };
     static std::vector<Event>& recorded() {
         static std::vector<Event> events;
@@ -180,6 +184,28 @@ public:
     static bool made(QObject* object, QAccessible::Event type) {
         return std::any_of(recorded().begin(), recorded().end(),
                            [&](const Event& e) { return e.object == object && e.type == type; });
+    }
+
+    // The names `object` had as it announced changes of this type, in order.
+    static std::vector<std::string> namesAt(QObject* object, QAccessible::Event type) {
+        std::vector<std::string> names;
+        for (const Event& e : recorded()) {
+            if (e.object == object && e.type == type) {
+                names.push_back(toUtf8(e.name));
+            }
+        }
+        return names;
+    }
+
+    // Where the first event of this type on `object` stands among all; none if it made none.
+    static std::optional<std::size_t> firstOf(QObject* object, QAccessible::Event type) {
+        const auto found = std::find_if(recorded().begin(), recorded().end(), [&](const Event& e) {
+            return e.object == object && e.type == type;
+        });
+        if (found == recorded().end()) {
+            return std::nullopt;
+        }
+        return static_cast<std::size_t>(found - recorded().begin());
     }
 
     // Whether the text of `object` was announced as changed to `text`: inserted
@@ -199,7 +225,9 @@ private:
         } else if (event->type() == QAccessible::TextInserted) {
             inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
         }
-        recorded().push_back({event->object(), event->type(), inserted});
+        QAccessibleInterface* face = event->accessibleInterface();
+        recorded().push_back({event->object(), event->type(), inserted,
+                              face != nullptr ? face->text(QAccessible::Name) : QString()});
     }
 
     QAccessible::UpdateHandler previous_;
@@ -229,6 +257,64 @@ TEST_F(AnAssistiveTechnology, HearsTheMessageLineAndTheTextBoxesChangeWhenTheGam
         EXPECT_TRUE(Announcements::made(driver.mainWindow().control(game::answerCell(i)),
                                         QAccessible::ObjectShow))
             << "answer cell " << i << " appears";
+    }
+}
+
+// A screen reader speaks a change to a control only while that control has the focus. The
+// game tells each change through a notification that appears, named with what changed,
+// which is spoken wherever the focus is.
+TEST_F(AnAssistiveTechnology, IsToldEachChangeByANotificationThatAppearsNamedWithIt) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        GTEST_SKIP() << "the offscreen platform has no accessibility bridge to send events to; "
+                        "window_accessibility_over_at_spi runs this over a real AT-SPI bus";
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+        << "Qt's accessibility bridge never became active";
+    const Announcements announced;
+    // What an input changed is told once its handlers are done.
+    for (const ControlId pressed :
+         {ControlId(game::SetButton), ControlId(game::tile(2)), ControlId(game::boardCell(0))}) {
+        press(pressed);
+        QCoreApplication::processEvents();
+    }
+    QWidget* notification = driver.mainWindow().announcements().notification();
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notification)->role(),
+              QAccessible::Notification);
+    EXPECT_EQ(Announcements::namesAt(notification, QAccessible::ObjectShow),
+              (std::vector<std::string>{
+                  "盤面 2行4列 タカ、盤面 3行4列 ヤマセミ、盤面 4行3列 カワセミ。お手つき回数 "
+                  "0。お手つきは１０回までです。",
+                  "選択した写真 ヤマセミ。", "ヤマセミ。"}));
+    EXPECT_FALSE(notification->isVisible());
+}
+
+// Orca takes a caret that moves in a control with the focus for that control's focus, and
+// says nothing of it: a text box's focus must come before any move of its caret, or Tab
+// into it is heard as "Text unselected." alone. A line edit reports its caret's first
+// move, even to where it stands, as it first takes the focus, ahead of the focus, unless
+// its caret was placed when it was made: setting its maximum length places it.
+TEST_F(AnAssistiveTechnology, MeetsEachTextBoxsFocusBeforeAnyMoveOfItsCaret) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        GTEST_SKIP() << "the offscreen platform has no accessibility bridge to send events to; "
+                        "window_accessibility_over_at_spi runs this over a real AT-SPI bus";
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+        << "Qt's accessibility bridge never became active";
+    driver.activate();
+    driver.mainWindow().control(game::DownButton)->setFocus(Qt::TabFocusReason);
+    const Announcements announced;
+    const game::TextBoxId boxes[] = {game::PuzzleNumberBox, game::MissCountBox, game::TimeBox};
+    for (const game::TextBoxId box : boxes) {
+        driver.pressKey(Qt::Key_Tab);
+        ASSERT_EQ(driver.focusedControl(), ControlId(box));
+    }
+    for (const game::TextBoxId box : boxes) {
+        QObject* edit = driver.mainWindow().control(box);
+        const auto focus = Announcements::firstOf(edit, QAccessible::Focus);
+        ASSERT_TRUE(focus.has_value()) << game::controlName(box);
+        const auto caret = Announcements::firstOf(edit, QAccessible::TextCaretMoved);
+        EXPECT_TRUE(!caret || *caret > *focus) << game::controlName(box);
     }
 }
 

@@ -61,7 +61,8 @@ void setFocusOrder(const QtOperations& ui) {
 
 } // namespace
 
-MainWindow::MainWindow(const QString& platformName) : ui_(platformName), game_(ui_) {
+MainWindow::MainWindow(const QString& platformName)
+    : ui_(platformName), announcements_(ui_, this), game_(announcements_) {
     installAccessibleRoles();
     for (const game::ControlLayout& row : game::layout()) {
         createControl(row);

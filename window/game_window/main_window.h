@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "window/game_window/announcements.h"
 #include "window/game_window/qt_operations.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,8 @@ public:
     [[nodiscard]] QWidget* control(game::ControlId id) const;
     [[nodiscard]] QtOperations& operations() { return ui_; }
     [[nodiscard]] const game::Game& state() const { return game_; }
+    // What screen readers are told of the game's changes.
+    [[nodiscard]] Announcements& announcements() { return announcements_; }
     [[nodiscard]] QTimer* clock() const { return ui_.timer(game::Clock); }
 
     // The outer size the window asks for, frame and title bar included.
@@ -38,6 +41,8 @@ private:
     void fitOuterSize();
 
     QtOperations ui_;
+    // The game writes through it to ui_.
+    Announcements announcements_;
     game::Game game_;
     bool outerSizeFitted_ = false;
 };

@@ -1,0 +1,184 @@
+// What screen readers are told as the game is played: one sentence for what each input changed,
+// and the notification that carries it, which never shows.
+#include "tests/support/window/window_driver.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace window::testing {
+namespace {
+
+// Puzzle 1's answer, row by row: the tile of each cell's piece, counted from 1.
+constexpr int Puzzle1[game::CellCount] = {3, 1, 2, 4, 2, 4, 3, 1, 4, 2, 1, 3, 1, 3, 4, 2};
+constexpr int GivenCells[] = {7, 11, 14};
+const std::string Puzzle1Board = "盤面 2行4列 タカ、盤面 3行4列 ヤマセミ、盤面 4行3列 カワセミ。";
+
+// The cases below play the window through it.
+class AScreenReaderIsTold : public ::testing::Test {
+public:
+    AScreenReaderIsTold() {
+        Announcements& announcements = driver.mainWindow().announcements();
+        QObject::connect(&announcements, &Announcements::announced, &announcements,
+                         [this](const QString& sentence) { told_.push_back(toUtf8(sentence)); });
+    }
+
+    // What was told since the last call, once the handlers of the inputs are done: the
+    // sentences told one after the other, each on a line of its own.
+    std::string told() {
+        QCoreApplication::processEvents();
+        std::string lines;
+        for (const std::string& sentence : std::exchange(told_, {})) {
+            lines += sentence + "\n";
+        }
+        return lines;
+    }
+
+    // Each input is handled, and what it changed told, before the next: a person is
+    // slower than the event loop.
+    void click(game::ControlId id) {
+        driver.click(id);
+        QCoreApplication::processEvents();
+    }
+    void pressKey(Qt::Key key) {
+        driver.pressKey(key);
+        QCoreApplication::processEvents();
+    }
+
+    void setPuzzle() { click(game::SetButton); }
+    void place(int cell) {
+        click(game::tile(Puzzle1[cell] - 1));
+        click(game::boardCell(cell));
+    }
+    // A click on a given cell, which is never empty.
+    void miss() { click(game::boardCell(GivenCells[0])); }
+    // Every cell placed but `last`.
+    void placeAllBut(int last) {
+        for (int cell = 0; cell < game::CellCount; ++cell) {
+            const bool given = std::find(std::begin(GivenCells), std::end(GivenCells), cell) !=
+                               std::end(GivenCells);
+            if (!given && cell != last) {
+                place(cell);
+            }
+        }
+    }
+
+    WindowDriver driver;
+
+private:
+    std::vector<std::string> told_;
+};
+
+TEST_F(AScreenReaderIsTold, ThePuzzleSetAsItsGivenPiecesTheCountAndTheReminder) {
+    setPuzzle();
+    EXPECT_EQ(told(), Puzzle1Board + "お手つき回数 0。お手つきは１０回までです。\n")
+        << "the answer cells hidden by the set are no news of their own";
+}
+
+struct Input {
+    const char* what;
+    // What the player does first, told or not, and the input whose telling is checked.
+    std::function<void(AScreenReaderIsTold&)> before;
+    std::function<void(AScreenReaderIsTold&)> input;
+    std::string told;
+    friend std::ostream& operator<<(std::ostream& out, const Input& i) { return out << i.what; }
+};
+
+class OnPuzzle1 : public AScreenReaderIsTold, public ::testing::WithParamInterface<Input> {};
+
+TEST_P(OnPuzzle1, HearsWhatTheInputChangedInOneSentence) {
+    setPuzzle();
+    if (GetParam().before) {
+        GetParam().before(*this);
+    }
+    (void)told();
+    GetParam().input(*this);
+    EXPECT_EQ(told(), GetParam().told);
+}
+
+const Input Inputs[] = {
+    {"a tile chosen", {}, [](auto& t) { t.click(game::tile(2)); }, "選択した写真 ヤマセミ。\n"},
+    {"the tile chosen again", [](auto& t) { t.click(game::tile(2)); },
+     [](auto& t) { t.click(game::tile(2)); }, ""},
+    {"a piece placed", [](auto& t) { t.click(game::tile(2)); },
+     [](auto& t) { t.click(game::boardCell(0)); }, "ヤマセミ。\n"},
+    {"a tile chosen and placed by the keyboard on the cell with the focus",
+     [](auto& t) {
+         t.driver.activate();
+         t.driver.mainWindow().control(game::boardCell(0))->setFocus(Qt::TabFocusReason);
+     },
+     [](auto& t) {
+         t.pressKey(Qt::Key_3);
+         t.pressKey(Qt::Key_Return);
+     },
+     "選択した写真 ヤマセミ。\nヤマセミ。\n"},
+    {"a miss", {}, [](auto& t) { t.miss(); }, "お手つき回数 1。\n"},
+    {"the tenth miss",
+     [](auto& t) {
+         for (int i = 0; i < 9; ++i) {
+             t.miss();
+         }
+     },
+     [](auto& t) { t.miss(); }, "お手つき回数 10。お手つきを１０回したのでやり直しです。\n"},
+    {"the last piece placed", [](auto& t) { t.placeAllBut(15); }, [](auto& t) { t.place(15); },
+     "選択した写真 フクロウ。\nフクロウ。正解です。時間は 0: 0: 0でした。\n"},
+    {"the answer shown",
+     {},
+     [](auto& t) { t.click(game::AnswerButton); },
+     "解答を表示しました。\n"},
+    {"the answer hidden", [](auto& t) { t.click(game::AnswerButton); },
+     [](auto& t) { t.click(game::AnswerButton); }, "解答を隠しました。\n"},
+    {"the puzzle number stepped", {}, [](auto& t) { t.click(game::UpButton); }, "問題番号 2。\n"},
+    {"the clock's tick", {}, [](auto& t) { t.driver.tick(); }, ""},
+    // One cell changes: still the whole board is told, not the cell.
+    {"the puzzle set again after a placement", [](auto& t) { t.place(0); },
+     [](auto& t) { t.setPuzzle(); }, Puzzle1Board + "\n"},
+    {"the puzzle set again as it stands", {}, [](auto& t) { t.setPuzzle(); }, Puzzle1Board + "\n"},
+    {"the puzzle set again after a miss", [](auto& t) { t.miss(); }, [](auto& t) { t.setPuzzle(); },
+     Puzzle1Board + "お手つき回数 0。\n"},
+    {"the puzzle set again with the answer shown", [](auto& t) { t.click(game::AnswerButton); },
+     [](auto& t) { t.setPuzzle(); }, Puzzle1Board + "\n"},
+};
+
+// "the tenth miss" runs as Inputs/OnPuzzle1.HearsWhatTheInputChangedInOneSentence/the_tenth_miss.
+INSTANTIATE_TEST_SUITE_P(Inputs, OnPuzzle1, ::testing::ValuesIn(Inputs),
+                         [](const ::testing::TestParamInfo<Input>& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name) {
+                                 if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+TEST_F(AScreenReaderIsTold, ItFromANotificationThatNeverShows) {
+    setPuzzle();
+    ASSERT_NE(told(), "");
+    const QWidget* notification = driver.mainWindow().announcements().notification();
+    ASSERT_NE(notification, nullptr);
+    QAccessibleInterface* face =
+        QAccessible::queryAccessibleInterface(const_cast<QWidget*>(notification));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Notification);
+    EXPECT_EQ(toUtf8(face->text(QAccessible::Name)),
+              Puzzle1Board + "お手つき回数 0。お手つきは１０回までです。");
+    EXPECT_TRUE(driver.mainWindow().isVisible());
+    EXPECT_TRUE(notification->isHidden()) << "hidden on purpose, so that no show shows it";
+
+    place(0);
+    EXPECT_EQ(told(), "選択した写真 ヤマセミ。\nヤマセミ。\n");
+    EXPECT_EQ(toUtf8(face->text(QAccessible::Name)), "ヤマセミ。");
+    EXPECT_FALSE(notification->isVisible());
+}
+
+} // namespace
+} // namespace window::testing

@@ -233,13 +233,23 @@ private:
     QAccessible::UpdateHandler previous_;
 };
 
-TEST_F(AnAssistiveTechnology, HearsTheMessageLineAndTheTextBoxesChangeWhenTheGameWritesThem) {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        GTEST_SKIP() << "the offscreen platform has no accessibility bridge to send events to; "
-                        "window_accessibility_over_at_spi runs this over a real AT-SPI bus";
+// The accessibility events go out only where Qt's bridge is active, which the
+// offscreen platform lacks: window.accessibility_over_at_spi runs these over a real
+// AT-SPI bus.
+class AnAssistiveTechnologyOnTheBus : public AnAssistiveTechnology {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            GTEST_SKIP() << "the offscreen platform has no accessibility bridge to send "
+                            "events to";
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+            << "Qt's accessibility bridge never became active";
     }
-    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
-        << "Qt's accessibility bridge never became active";
+};
+
+TEST_F(AnAssistiveTechnologyOnTheBus,
+       HearsTheMessageLineAndTheTextBoxesChangeWhenTheGameWritesThem) {
     const Announcements announced;
     press(game::SetButton);
     EXPECT_TRUE(Announcements::made(driver.mainWindow().control(game::MessageLine),
@@ -263,13 +273,7 @@ TEST_F(AnAssistiveTechnology, HearsTheMessageLineAndTheTextBoxesChangeWhenTheGam
 // A screen reader speaks a change to a control only while that control has the focus. The
 // game tells each change through a notification that appears, named with what changed,
 // which is spoken wherever the focus is.
-TEST_F(AnAssistiveTechnology, IsToldEachChangeByANotificationThatAppearsNamedWithIt) {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        GTEST_SKIP() << "the offscreen platform has no accessibility bridge to send events to; "
-                        "window_accessibility_over_at_spi runs this over a real AT-SPI bus";
-    }
-    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
-        << "Qt's accessibility bridge never became active";
+TEST_F(AnAssistiveTechnologyOnTheBus, IsToldEachChangeByANotificationThatAppearsNamedWithIt) {
     const Announcements announced;
     // What an input changed is told once its handlers are done.
     for (const ControlId pressed :
@@ -294,13 +298,7 @@ TEST_F(AnAssistiveTechnology, IsToldEachChangeByANotificationThatAppearsNamedWit
 // into it is heard as "Text unselected." alone. A line edit reports its caret's first
 // move, even to where it stands, as it first takes the focus, ahead of the focus, unless
 // its caret was placed when it was made: setting its maximum length places it.
-TEST_F(AnAssistiveTechnology, MeetsEachTextBoxsFocusBeforeAnyMoveOfItsCaret) {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        GTEST_SKIP() << "the offscreen platform has no accessibility bridge to send events to; "
-                        "window_accessibility_over_at_spi runs this over a real AT-SPI bus";
-    }
-    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
-        << "Qt's accessibility bridge never became active";
+TEST_F(AnAssistiveTechnologyOnTheBus, MeetsEachTextBoxsFocusBeforeAnyMoveOfItsCaret) {
     driver.activate();
     driver.mainWindow().control(game::DownButton)->setFocus(Qt::TabFocusReason);
     const Announcements announced;

@@ -10,7 +10,8 @@ start_xvfb() {
     local displayfile log
     displayfile=$(mktemp)
     log=$(mktemp)
-    Xvfb -displayfd 4 -screen 0 "$1x24" -nolisten tcp 4>"$displayfile" >"$log" 2>&1 &
+    # -noreset: the server would reset as its last client goes, and refuse the next one meanwhile.
+    Xvfb -displayfd 4 -screen 0 "$1x24" -nolisten tcp -noreset 4>"$displayfile" >"$log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$displayfile" ] && break

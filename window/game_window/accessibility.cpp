@@ -4,6 +4,7 @@
 #include "game/layout.h"
 #include "window/look/conversions.h"
 #include "window/widgets/label.h"
+#include "window/widgets/notification.h"
 #include "window/widgets/picture_box.h"
 #include "window/widgets/picture_names.h"
 
@@ -110,6 +111,9 @@ QAccessibleInterface* accessibleRoleOf(const QString& className, QObject* object
     }
     if (className == QLatin1String(Label::staticMetaObject.className())) {
         return new QAccessibleWidget(widget, QAccessible::StaticText);
+    }
+    if (className == QLatin1String(AccessibleNotification::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     return nullptr;
 }

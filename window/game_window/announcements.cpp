@@ -6,21 +6,11 @@
 #include "window/look/conversions.h"
 #include "window/widgets/picture_names.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-
 #include <algorithm>
 
 namespace window {
 
 namespace {
-
-QAccessibleInterface* notificationRole(const QString& className, QObject* object) {
-    if (className == QLatin1String(AccessibleNotification::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    }
-    return nullptr;
-}
 
 // A part of the sentence, ended as a sentence is.
 void addPart(QStringList& parts, QString part) {
@@ -87,23 +77,6 @@ QString announcementOf(const Announcements::Changes& changes, const game::Operat
 }
 
 } // namespace
-
-AccessibleNotification::AccessibleNotification(QWidget* parent) : QWidget(parent) {
-    static const bool roleInstalled = [] {
-        QAccessible::installFactory(notificationRole);
-        return true;
-    }();
-    (void)roleInstalled;
-    // Hidden on purpose, so that showing the window does not show it.
-    hide();
-}
-
-// Orca speaks a notification as it appears; the widget itself stays hidden.
-void AccessibleNotification::tell(const QString& sentence) {
-    setAccessibleName(sentence);
-    QAccessibleEvent appeared(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&appeared);
-}
 
 Announcements::Announcements(game::Operations& window, QWidget* parentWindow)
     : window_(window), parentWindow_(parentWindow) {

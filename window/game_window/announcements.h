@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/operations.h"
+#include "window/widgets/notification.h"
 
 #include <QObject>
 #include <QString>
@@ -12,18 +13,6 @@
 #include <vector>
 
 namespace window {
-
-// A widget that is never shown, which a screen reader finds as a notification:
-// telling a sentence names it so and announces that it appeared. It takes no
-// focus and no click, being hidden.
-class AccessibleNotification final : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit AccessibleNotification(QWidget* parent);
-
-    void tell(const QString& sentence);
-};
 
 // The game's operations, passed on to the window's own, that note what each write
 // changes that a player sees. Once the handlers run for one input are done, the

@@ -92,7 +92,7 @@ private:
     void playOneGame(int number, int clicks) {
         driver_.ui().setText(game::PuzzleNumberBox, std::to_string(number));
         driver_.click(game::SetButton);
-        const game::Puzzle puzzle = *game::PuzzleCatalogue(number);
+        const game::Puzzle puzzle = *game::puzzleCatalogue(number);
         std::vector<int> empty;
         for (int cell = 0; cell < game::CellCount; ++cell) {
             if (puzzle.GivenDigits.at(static_cast<std::size_t>(cell)) == 0) {
@@ -104,7 +104,7 @@ private:
         int missCount = 0;
         for (std::size_t j = 0; j < empty.size() && timed() < clicks; ++j) {
             const int cell = empty[j];
-            const int digit = puzzle.AnswerDigits.at(static_cast<std::size_t>(cell));
+            const int digit = puzzle.answerDigits.at(static_cast<std::size_t>(cell));
             const bool missFirst = j % 2 == 1 && missCount < MissesPerGame;
             if (missFirst) {
                 // The wrong piece on an empty cell.
@@ -135,7 +135,7 @@ private:
 
     void missOn(int cell, int missCount) {
         timedClick(cell, driver_.mainWindow().control(game::MissCountBox), misses);
-        if (driver_.mainWindow().state().MissCount != missCount) {
+        if (driver_.mainWindow().state().missCount != missCount) {
             throw std::runtime_error("a click on " + game::controlName(game::boardCell(cell)) +
                                      " counted no miss");
         }

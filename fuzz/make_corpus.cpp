@@ -24,10 +24,10 @@ Event click(game::ButtonId button) {
 
 // Choose each empty cell's answer piece and put it down, in cell order.
 void solve(std::vector<Event>& events, int number) {
-    const auto puzzle = game::PuzzleCatalogue(number);
+    const auto puzzle = game::puzzleCatalogue(number);
     for (int cell = 0; cell < game::CellCount; ++cell) {
         if (puzzle->GivenDigits.at(cell) == 0) {
-            events.emplace_back(ClickTile{puzzle->AnswerDigits.at(cell) - 1});
+            events.emplace_back(ClickTile{puzzle->answerDigits.at(cell) - 1});
             events.emplace_back(ClickCell{cell});
         }
     }

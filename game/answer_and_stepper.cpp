@@ -10,7 +10,7 @@ namespace {
 
 // A text that is no number counts as 0, so either arrow then writes "1".
 double puzzleNumber(const Game& game) {
-    return NumberFromText(game.ui.text(PuzzleNumberBox)).value_or(0.0);
+    return numberFromText(game.ui.text(PuzzleNumberBox)).value_or(0.0);
 }
 
 // Whether the answer is shown. The sixteen answer cells start shown, and the answer button and the
@@ -21,23 +21,23 @@ bool answerShown(const Game& game) {
 
 } // namespace
 
-void Command2_Click(Game& game) {
+void onAnswerButtonClick(Game& game) {
     const bool show = !answerShown(game);
     for (int i = 0; i < CellCount; ++i) {
         game.ui.setVisible(answerCell(i), show);
     }
 }
 
-void Command3_Click(Game& game) {
+void onUpButtonClick(Game& game) {
     const double n = puzzleNumber(game);
-    game.ui.setText(PuzzleNumberBox, n >= HighestPuzzleNumber ? IntegerText(HighestPuzzleNumber)
-                                                              : DecimalText(n + 1));
+    game.ui.setText(PuzzleNumberBox, n >= HighestPuzzleNumber ? integerText(HighestPuzzleNumber)
+                                                              : decimalText(n + 1));
 }
 
-void Command4_Click(Game& game) {
+void onDownButtonClick(Game& game) {
     const double n = puzzleNumber(game);
     game.ui.setText(PuzzleNumberBox,
-                    n <= LowestPuzzleNumber ? IntegerText(LowestPuzzleNumber) : DecimalText(n - 1));
+                    n <= LowestPuzzleNumber ? integerText(LowestPuzzleNumber) : decimalText(n - 1));
 }
 
 } // namespace game

@@ -32,7 +32,7 @@ constexpr std::array<Entry, PuzzleCount> Puzzles{{
 
 } // namespace
 
-std::optional<Puzzle> PuzzleCatalogue(double number) {
+std::optional<Puzzle> puzzleCatalogue(double number) {
     for (int n = 1; n <= PuzzleCount; ++n) {
         if (number == n) {
             const Entry& entry = Puzzles.at(static_cast<std::size_t>(n - 1));

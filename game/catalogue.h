@@ -13,7 +13,7 @@ using DigitGrid = std::array<std::int16_t, 16>;
 
 struct Puzzle {
     // The solution: every cell 1 to 4.
-    DigitGrid AnswerDigits{};
+    DigitGrid answerDigits{};
     // The three cells the puzzle starts with, 0 elsewhere.
     DigitGrid GivenDigits{};
 };
@@ -21,6 +21,6 @@ struct Puzzle {
 inline constexpr int PuzzleCount = 10;
 
 // The puzzle numbered exactly 1, 2, ... or 10; none for any other number.
-std::optional<Puzzle> PuzzleCatalogue(double number);
+std::optional<Puzzle> puzzleCatalogue(double number);
 
 } // namespace game

@@ -21,34 +21,34 @@ constexpr int MinutesPerHour = 60;
 
 // Built by appending: where a literal is put in front of a temporary string, as in
 // " " + std::to_string(x), GCC 12 at -O3 wrongly warns of overlapping copies (-Wrestrict).
-std::string NumberText(int x) {
+std::string numberText(int x) {
     std::string text{x < 0 ? "" : " "};
     text += std::to_string(x);
     return text;
 }
 
-std::string FormatTime(std::int16_t seconds) {
+std::string formatTime(std::int16_t seconds) {
     const int hours = floorDiv(seconds, SecondsPerHour);
     const int minutes = floorDiv(seconds, SecondsPerMinute) % MinutesPerHour;
     const int rest = seconds % SecondsPerMinute;
-    return NumberText(hours) + ":" + NumberText(minutes) + ":" + NumberText(rest);
+    return numberText(hours) + ":" + numberText(minutes) + ":" + numberText(rest);
 }
 
-void Form1_Load(Game& game) {
+void onStart(Game& game) {
     game.ui.setInterval(Clock, 0);
-    game.ElapsedSeconds = -1;
-    game.TimeText = FormatTime(game.ElapsedSeconds);
-    game.ui.setText(TimeBox, game.TimeText);
+    game.elapsedSeconds = -1;
+    game.timeText = formatTime(game.elapsedSeconds);
+    game.ui.setText(TimeBox, game.timeText);
 }
 
-void Timer1_Timer(Game& game) {
+void onClockTick(Game& game) {
     // The count is 16 bits wide: at 9:06:07 the clock holds rather than wrap.
-    if (game.ElapsedSeconds == std::numeric_limits<std::int16_t>::max()) {
+    if (game.elapsedSeconds == std::numeric_limits<std::int16_t>::max()) {
         return;
     }
-    ++game.ElapsedSeconds;
-    game.TimeText = FormatTime(game.ElapsedSeconds);
-    game.ui.setText(TimeBox, game.TimeText);
+    ++game.elapsedSeconds;
+    game.timeText = formatTime(game.elapsedSeconds);
+    game.ui.setText(TimeBox, game.timeText);
 }
 
 } // namespace game

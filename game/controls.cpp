@@ -8,7 +8,7 @@ namespace game {
 
 std::string_view controlName(Control control) {
     static constexpr std::array names{
-#define GAME_CONTROL_NAME(name, kind, role) std::string_view{#name},
+#define GAME_CONTROL_NAME(name, kind, printable, role) std::string_view{printable},
         GAME_CONTROLS(GAME_CONTROL_NAME)
 #undef GAME_CONTROL_NAME
     };
@@ -17,7 +17,7 @@ std::string_view controlName(Control control) {
 
 std::string_view controlRole(Control control) {
     static constexpr std::array roles{
-#define GAME_CONTROL_ROLE(name, kind, role) std::string_view{role},
+#define GAME_CONTROL_ROLE(name, kind, printable, role) std::string_view{role},
         GAME_CONTROLS(GAME_CONTROL_ROLE)
 #undef GAME_CONTROL_ROLE
     };
@@ -25,9 +25,13 @@ std::string_view controlRole(Control control) {
 }
 
 std::string controlName(ControlId id) {
+    // The selection box is a member of the tile row, but no tile.
+    if (id == SelectionBox) {
+        return "selection box";
+    }
     std::string name{controlName(id.control)};
     if (isArray(id.control)) {
-        name += '(' + std::to_string(id.index) + ')';
+        name += ' ' + std::to_string(id.index);
     }
     return name;
 }
@@ -37,14 +41,14 @@ std::ostream& operator<<(std::ostream& out, ControlId id) {
 }
 
 std::string_view propertyName(Property property) {
-    static constexpr std::array names{std::string_view{"BackColor"}, std::string_view{"Picture"},
-                                      std::string_view{"Visible"},   std::string_view{"Text"},
-                                      std::string_view{"Caption"},   std::string_view{"Interval"}};
+    static constexpr std::array names{std::string_view{"background"}, std::string_view{"picture"},
+                                      std::string_view{"visible"},    std::string_view{"text"},
+                                      std::string_view{"caption"},    std::string_view{"interval"}};
     return names.at(static_cast<std::size_t>(property));
 }
 
 std::string propertyPath(ControlId id, Property property) {
-    return controlName(id) + '.' + std::string{propertyName(property)};
+    return controlName(id) + ' ' + std::string{propertyName(property)};
 }
 
 } // namespace game

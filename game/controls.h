@@ -13,76 +13,77 @@ namespace game {
 
 enum class Kind : std::uint8_t { Window, PictureBox, TextBox, Label, Button, Timer };
 
-// Every control of the window, with its kind and its role in the game, in one list
-// so that the enum, the printable names and the roles cannot drift apart. A
-// control keeps the name of its kind and a number (Picture1, Text3) as its
-// identity: the write log and the event handlers (Picture1_Click) go by it. The
-// code goes by the role names declared below the list.
+// Every control of the window, with its kind, its printable name and its role in
+// the game, in one list so that the enum, the names and the roles cannot drift
+// apart. The printable name is how a failing test or a log names the control
+// ("board cell 7 background"); a member of a control array adds its index.
 // clang-format off
-#define GAME_CONTROLS(X)                                                                                    \
-    X(Form1,    Window,     "the window itself")                                                            \
-    X(Picture1, PictureBox, "board cells: the 4x4 board, 16 cells row-major")                               \
-    X(Picture2, PictureBox, "the tile row: tiles 0 to 3, one per piece, and the selection box at index 9")  \
-    X(Picture3, PictureBox, "answer cells: one inside each board cell, shown only by the answer button")    \
-    X(Picture4, PictureBox, "the decoration picture")                                                       \
-    X(Picture5, PictureBox, "the empty picture: it holds no image, and empty cells take theirs from it")    \
-    X(Text1,    TextBox,    "the puzzle-number box: typed into, or stepped by the up and down buttons")     \
-    X(Text2,    TextBox,    "the miss-count box")                                                           \
-    X(Text3,    TextBox,    "the time box: the clock's hours, minutes and seconds")                         \
-    X(Label1,   Label,      "the caption around the puzzle-number box")                                     \
-    X(Label2,   Label,      "the caption over the tile row")                                                \
-    X(Label3,   Label,      "the message line: the miss-limit reminder, the failure and success messages")  \
-    X(Label4,   Label,      "the caption around the miss-count box")                                        \
-    X(Label5,   Label,      "the caption over the selection box")                                           \
-    X(Label6,   Label,      "the title and the rule")                                                       \
-    X(Label7,   Label,      "the caption beside the time box")                                              \
-    X(Label8,   Label,      "the gallery's banner under the board")                                         \
-    X(Label9,   Label,      "the game's name over the controls")                                            \
-    X(Label10,  Label,      "the note on the pictures")                                                     \
-    X(Label11,  Label,      "where to send comments")                                                       \
-    X(Label12,  Label,      "the lead-in to the comments line")                                             \
-    X(Label13,  Label,      "the note on free play and reporting faults")                                   \
-    X(Command1, Button,     "the set button: sets the puzzle whose number the puzzle-number box holds")     \
-    X(Command2, Button,     "the answer button: shows or hides the answer cells")                           \
-    X(Command3, Button,     "the up button: steps the puzzle number up")                                    \
-    X(Command4, Button,     "the down button: steps the puzzle number down")                                \
-    X(Timer1,   Timer,      "the clock: ticks once a second while a game runs")
+#define GAME_CONTROLS(X)                                                                                                        \
+    X(Window,              Window,     "window",                "the window itself")                                            \
+    X(BoardCells,          PictureBox, "board cell",            "the 4x4 board, 16 cells row-major")                            \
+    X(TileRow,             PictureBox, "tile",                  "the tile row: tiles 0 to 3, one per piece, and the selection box at index 9") \
+    X(AnswerCells,         PictureBox, "answer cell",           "one inside each board cell, shown only by the answer button")  \
+    X(Decoration,          PictureBox, "decoration picture",    "the picture beside the board")                                 \
+    X(EmptyPicture,        PictureBox, "empty picture",         "it holds no image, and empty cells take theirs from it")       \
+    X(PuzzleNumberBox,     TextBox,    "puzzle-number box",     "typed into, or stepped by the up and down buttons")            \
+    X(MissCountBox,        TextBox,    "miss-count box",        "the misses since the puzzle was set")                          \
+    X(TimeBox,             TextBox,    "time box",              "the clock's hours, minutes and seconds")                       \
+    X(PuzzleNumberCaption, Label,      "puzzle-number caption", "the caption around the puzzle-number box")                     \
+    X(TileRowCaption,      Label,      "tile-row caption",      "the caption over the tile row")                                \
+    X(MessageLine,         Label,      "message line",          "the miss-limit reminder, the failure and success messages")    \
+    X(MissCountCaption,    Label,      "miss-count caption",    "the caption around the miss-count box")                        \
+    X(SelectionBoxCaption, Label,      "selection-box caption", "the caption over the selection box")                           \
+    X(TitleAndRule,        Label,      "title and rule",        "the title and the rule")                                       \
+    X(TimeCaption,         Label,      "time caption",          "the caption beside the time box")                              \
+    X(GalleryBanner,       Label,      "gallery banner",        "the gallery's banner under the board")                         \
+    X(GameName,            Label,      "game name",             "the game's name over the controls")                            \
+    X(PicturesNote,        Label,      "pictures note",         "the note on the pictures")                                     \
+    X(CommentsLine,        Label,      "comments line",         "where to send comments")                                       \
+    X(CommentsLeadIn,      Label,      "comments lead-in",      "the lead-in to the comments line")                             \
+    X(FreePlayNote,        Label,      "free-play note",        "the note on free play and reporting faults")                   \
+    X(SetButton,           Button,     "set button",            "sets the puzzle whose number the puzzle-number box holds")     \
+    X(AnswerButton,        Button,     "answer button",         "shows or hides the answer cells")                              \
+    X(UpButton,            Button,     "up button",             "steps the puzzle number up")                                   \
+    X(DownButton,          Button,     "down button",           "steps the puzzle number down")                                 \
+    X(Clock,               Timer,      "clock",                 "ticks once a second while a game runs")
 // clang-format on
 
 enum class Control : std::uint8_t {
-#define GAME_CONTROL_ENUMERATOR(name, kind, role) name,
+#define GAME_CONTROL_ENUMERATOR(name, kind, printable, role) name,
     GAME_CONTROLS(GAME_CONTROL_ENUMERATOR)
 #undef GAME_CONTROL_ENUMERATOR
 };
 
 inline constexpr std::size_t ControlCount = 0
-#define GAME_CONTROL_COUNT(name, kind, role) +1
+#define GAME_CONTROL_COUNT(name, kind, printable, role) +1
     GAME_CONTROLS(GAME_CONTROL_COUNT)
 #undef GAME_CONTROL_COUNT
     ;
 
 constexpr Kind kindOf(Control control) {
     constexpr std::array<Kind, ControlCount> kinds{
-#define GAME_CONTROL_KIND(name, kind, role) Kind::kind,
+#define GAME_CONTROL_KIND(name, kind, printable, role) Kind::kind,
         GAME_CONTROLS(GAME_CONTROL_KIND)
 #undef GAME_CONTROL_KIND
     };
     return kinds.at(static_cast<std::size_t>(control));
 }
 
+// "board cell", "miss-count box": the control's printable name, without an index.
 std::string_view controlName(Control control);
-// The control's role in words: "the miss-count box".
+// The control's role in words: "the misses since the puzzle was set".
 std::string_view controlRole(Control control);
 
-// Picture1, Picture2 and Picture3 are control arrays: one name, many members.
+// The board cells, the tile row and the answer cells are control arrays: one
+// control, many members, each with its index.
 constexpr bool isArray(Control control) {
-    return control == Control::Picture1 || control == Control::Picture2 ||
-           control == Control::Picture3;
+    return control == Control::BoardCells || control == Control::TileRow ||
+           control == Control::AnswerCells;
 }
 
 // A control, or one member of a control array, of any kind.
 struct ControlId {
-    Control control = Control::Form1;
+    Control control = Control::Window;
     int index = NotAnArray;
 
     static constexpr int NotAnArray = -1;
@@ -108,7 +109,7 @@ using LabelId = TypedId<Kind::Label>;
 using ButtonId = TypedId<Kind::Button>;
 using TimerId = TypedId<Kind::Timer>;
 
-// "Picture1(7)", "Text1".
+// "board cell 7", "tile 2", "selection box", "puzzle-number box".
 std::string controlName(ControlId id);
 
 // Writes the control's name: how a failing test or a log shows an id. Declared
@@ -122,7 +123,7 @@ enum class Property : std::uint8_t { BackColor, Picture, Visible, Text, Caption,
 
 std::string_view propertyName(Property property);
 
-// "Picture1(7).BackColor": how a failing test or a log names one property.
+// "board cell 7 background": how a failing test or a log names one property.
 std::string propertyPath(ControlId id, Property property);
 
 // The board has 16 cells, row-major: index = 4 * row + column, row 0 at the top.
@@ -134,60 +135,60 @@ inline constexpr int TileCount = 4;
 inline constexpr int SelectionBoxIndex = 9;
 
 // The controls by role.
-inline constexpr ControlId TheWindow{Control::Form1};
+inline constexpr ControlId TheWindow{Control::Window};
 constexpr PictureBoxId boardCell(int cell) {
-    return {{Control::Picture1, cell}};
+    return {{Control::BoardCells, cell}};
 }
 // The answer cell lies inside board cell `cell`, hidden unless the answer is shown.
 constexpr PictureBoxId answerCell(int cell) {
-    return {{Control::Picture3, cell}};
+    return {{Control::AnswerCells, cell}};
 }
 // Tile 0 to 3; its colour is its piece's identity.
 constexpr PictureBoxId tile(int tile) {
-    return {{Control::Picture2, tile}};
+    return {{Control::TileRow, tile}};
 }
 // The box showing the chosen piece.
-inline constexpr PictureBoxId SelectionBox{{Control::Picture2, SelectionBoxIndex}};
+inline constexpr PictureBoxId SelectionBox{{Control::TileRow, SelectionBoxIndex}};
 // A member of the tile row by its index: a tile 0 to 3, or the selection box.
 constexpr PictureBoxId tileRowBox(int index) {
-    return {{Control::Picture2, index}};
+    return {{Control::TileRow, index}};
 }
-inline constexpr PictureBoxId Decoration{{Control::Picture4}};
-inline constexpr PictureBoxId EmptyPicture{{Control::Picture5}};
-inline constexpr TextBoxId PuzzleNumberBox{{Control::Text1}};
-inline constexpr TextBoxId MissCountBox{{Control::Text2}};
-inline constexpr TextBoxId TimeBox{{Control::Text3}};
-inline constexpr LabelId PuzzleNumberCaption{{Control::Label1}};
-inline constexpr LabelId TileRowCaption{{Control::Label2}};
-inline constexpr LabelId MessageLine{{Control::Label3}};
-inline constexpr LabelId MissCountCaption{{Control::Label4}};
-inline constexpr LabelId SelectionBoxCaption{{Control::Label5}};
-inline constexpr LabelId TitleAndRule{{Control::Label6}};
-inline constexpr LabelId TimeCaption{{Control::Label7}};
-inline constexpr LabelId GalleryBanner{{Control::Label8}};
-inline constexpr LabelId GameName{{Control::Label9}};
-inline constexpr LabelId PicturesNote{{Control::Label10}};
-inline constexpr LabelId CommentsLine{{Control::Label11}};
-inline constexpr LabelId CommentsLeadIn{{Control::Label12}};
-inline constexpr LabelId FreePlayNote{{Control::Label13}};
-inline constexpr ButtonId SetButton{{Control::Command1}};
-inline constexpr ButtonId AnswerButton{{Control::Command2}};
-inline constexpr ButtonId UpButton{{Control::Command3}};
-inline constexpr ButtonId DownButton{{Control::Command4}};
-inline constexpr TimerId Clock{{Control::Timer1}};
+inline constexpr PictureBoxId Decoration{{Control::Decoration}};
+inline constexpr PictureBoxId EmptyPicture{{Control::EmptyPicture}};
+inline constexpr TextBoxId PuzzleNumberBox{{Control::PuzzleNumberBox}};
+inline constexpr TextBoxId MissCountBox{{Control::MissCountBox}};
+inline constexpr TextBoxId TimeBox{{Control::TimeBox}};
+inline constexpr LabelId PuzzleNumberCaption{{Control::PuzzleNumberCaption}};
+inline constexpr LabelId TileRowCaption{{Control::TileRowCaption}};
+inline constexpr LabelId MessageLine{{Control::MessageLine}};
+inline constexpr LabelId MissCountCaption{{Control::MissCountCaption}};
+inline constexpr LabelId SelectionBoxCaption{{Control::SelectionBoxCaption}};
+inline constexpr LabelId TitleAndRule{{Control::TitleAndRule}};
+inline constexpr LabelId TimeCaption{{Control::TimeCaption}};
+inline constexpr LabelId GalleryBanner{{Control::GalleryBanner}};
+inline constexpr LabelId GameName{{Control::GameName}};
+inline constexpr LabelId PicturesNote{{Control::PicturesNote}};
+inline constexpr LabelId CommentsLine{{Control::CommentsLine}};
+inline constexpr LabelId CommentsLeadIn{{Control::CommentsLeadIn}};
+inline constexpr LabelId FreePlayNote{{Control::FreePlayNote}};
+inline constexpr ButtonId SetButton{{Control::SetButton}};
+inline constexpr ButtonId AnswerButton{{Control::AnswerButton}};
+inline constexpr ButtonId UpButton{{Control::UpButton}};
+inline constexpr ButtonId DownButton{{Control::DownButton}};
+inline constexpr TimerId Clock{{Control::Clock}};
 
 constexpr bool isBoardCell(ControlId id) {
-    return id.control == Control::Picture1;
+    return id.control == Control::BoardCells;
 }
 constexpr bool isAnswerCell(ControlId id) {
-    return id.control == Control::Picture3;
+    return id.control == Control::AnswerCells;
 }
 // A tile or the selection box.
 constexpr bool isInTileRow(ControlId id) {
-    return id.control == Control::Picture2;
+    return id.control == Control::TileRow;
 }
 constexpr bool isTile(ControlId id) {
-    return id.control == Control::Picture2 && id.index >= 0 && id.index < TileCount;
+    return id.control == Control::TileRow && id.index >= 0 && id.index < TileCount;
 }
 
 } // namespace game

@@ -15,20 +15,20 @@ template <void (*H)(Game&)> void single(Game& game, int /*index*/) {
 
 std::vector<EventBinding> buildBindings() {
     std::vector<EventBinding> bindings{
-        {TheWindow, Event::Load, single<Form1_Load>},
-        {Clock, Event::Tick, single<Timer1_Timer>},
-        {SetButton, Event::Click, single<Command1_Click>},
-        {AnswerButton, Event::Click, single<Command2_Click>},
-        {UpButton, Event::Click, single<Command3_Click>},
-        {DownButton, Event::Click, single<Command4_Click>},
+        {TheWindow, Event::Load, single<onStart>},
+        {Clock, Event::Tick, single<onClockTick>},
+        {SetButton, Event::Click, single<onSetButtonClick>},
+        {AnswerButton, Event::Click, single<onAnswerButtonClick>},
+        {UpButton, Event::Click, single<onUpButtonClick>},
+        {DownButton, Event::Click, single<onDownButtonClick>},
     };
     // The tiles and the selection box share their handlers.
     for (const int index : {0, 1, 2, 3, SelectionBoxIndex}) {
-        bindings.push_back({tileRowBox(index), Event::Press, Picture2_MouseDown});
-        bindings.push_back({tileRowBox(index), Event::Click, Picture2_Click});
+        bindings.push_back({tileRowBox(index), Event::Press, onTilePress});
+        bindings.push_back({tileRowBox(index), Event::Click, onTileClick});
     }
     for (int cell = 0; cell < CellCount; ++cell) {
-        bindings.push_back({boardCell(cell), Event::Click, Picture1_Click});
+        bindings.push_back({boardCell(cell), Event::Click, onBoardCellClick});
     }
     return bindings;
 }

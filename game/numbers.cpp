@@ -8,7 +8,7 @@
 
 namespace game {
 
-std::string IntegerText(std::int16_t n) {
+std::string integerText(std::int16_t n) {
     return std::to_string(n);
 }
 
@@ -52,7 +52,7 @@ Digits roundedDigits(double x) {
 
 } // namespace
 
-std::string DecimalText(double x) {
+std::string decimalText(double x) {
     if (!std::isfinite(x) || x == 0.0) {
         return "0";
     }
@@ -153,7 +153,7 @@ double outOfRange(std::string_view plainDecimal) {
 
 } // namespace
 
-std::optional<double> NumberFromText(std::string_view text) {
+std::optional<double> numberFromText(std::string_view text) {
     const auto ascii = asciiForm(text);
     if (!ascii) {
         return std::nullopt;

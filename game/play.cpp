@@ -7,16 +7,16 @@
 
 namespace game {
 
-void Picture2_MouseDown(Game& game, int tileRowIndex) {
-    game.SelectedTile = static_cast<std::int16_t>(tileRowIndex);
+void onTilePress(Game& game, int tileRowIndex) {
+    game.selectedTile = static_cast<std::int16_t>(tileRowIndex);
 }
 
 // The tile copied is the one last pressed, not the one clicked: a press always
 // comes first, so the two agree.
-void Picture2_Click(Game& game, int /*tileRowIndex*/) {
+void onTileClick(Game& game, int /*tileRowIndex*/) {
     Operations& ui = game.ui;
-    ui.setBackColor(SelectionBox, ui.backColor(tileRowBox(game.SelectedTile)));
-    ui.setPicture(SelectionBox, ui.picture(tileRowBox(game.SelectedTile)));
+    ui.setBackColor(SelectionBox, ui.backColor(tileRowBox(game.selectedTile)));
+    ui.setPicture(SelectionBox, ui.picture(tileRowBox(game.selectedTile)));
 }
 
 namespace {
@@ -37,10 +37,10 @@ void placeOrMiss(Game& game, int cell) {
         ui.setPicture(boardCell(cell), ui.picture(SelectionBox));
     } else {
         ui.beep();
-        ++game.MissCount;
-        ui.setText(MissCountBox, IntegerText(game.MissCount));
+        ++game.missCount;
+        ui.setText(MissCountBox, integerText(game.missCount));
     }
-    if (game.MissCount >= MissLimit) {
+    if (game.missCount >= MissLimit) {
         ui.setCaption(MessageLine, FailureMessage);
         ui.setInterval(Clock, 0);
         ui.setText(TimeBox, "");
@@ -59,22 +59,22 @@ std::int16_t countEmptyCells(const Game& game) {
 
 } // namespace
 
-void Picture1_Click(Game& game, int cell) {
+void onBoardCellClick(Game& game, int cell) {
     if (noPuzzleLoaded(game, cell)) {
         return;
     }
     Operations& ui = game.ui;
-    ui.setText(MissCountBox, IntegerText(game.MissCount));
-    ui.setText(TimeBox, game.TimeText);
-    if (game.MissCount < MissLimit) {
+    ui.setText(MissCountBox, integerText(game.missCount));
+    ui.setText(TimeBox, game.timeText);
+    if (game.missCount < MissLimit) {
         placeOrMiss(game, cell);
     }
-    game.EmptyCount = countEmptyCells(game);
-    if (game.EmptyCount != 0) {
+    game.emptyCount = countEmptyCells(game);
+    if (game.emptyCount != 0) {
         return;
     }
-    game.TimeText = FormatTime(game.ElapsedSeconds);
-    ui.setCaption(MessageLine, successMessage(game.TimeText));
+    game.timeText = formatTime(game.elapsedSeconds);
+    ui.setCaption(MessageLine, successMessage(game.timeText));
     ui.setInterval(Clock, 0);
     ui.setText(TimeBox, "");
     ui.beep();

@@ -22,20 +22,20 @@ void copyPiece(Operations& ui, PictureBoxId from, PictureBoxId to) {
 
 } // namespace
 
-void Command1_Click(Game& game) {
+void onSetButtonClick(Game& game) {
     Operations& ui = game.ui;
-    game.MissCount = 0;
-    ui.setText(MissCountBox, IntegerText(game.MissCount));
+    game.missCount = 0;
+    ui.setText(MissCountBox, integerText(game.missCount));
     ui.setCaption(MessageLine, MissLimitReminder);
-    game.ElapsedSeconds = 0;
+    game.elapsedSeconds = 0;
     ui.setInterval(Clock, ClockInterval);
-    game.TimeText = FormatTime(game.ElapsedSeconds);
-    ui.setText(TimeBox, game.TimeText);
+    game.timeText = formatTime(game.elapsedSeconds);
+    ui.setText(TimeBox, game.timeText);
 
     // A number without a puzzle, or a text that is no number, leaves the board as
     // it is; the clock runs all the same.
-    const auto number = NumberFromText(ui.text(PuzzleNumberBox));
-    const auto puzzle = number ? PuzzleCatalogue(*number) : std::nullopt;
+    const auto number = numberFromText(ui.text(PuzzleNumberBox));
+    const auto puzzle = number ? puzzleCatalogue(*number) : std::nullopt;
     if (!puzzle) {
         return;
     }
@@ -43,7 +43,7 @@ void Command1_Click(Game& game) {
         ui.setVisible(answerCell(i), false);
     }
     for (int i = 0; i < CellCount; ++i) {
-        copyPiece(ui, tileOf(puzzle->AnswerDigits.at(i)), answerCell(i));
+        copyPiece(ui, tileOf(puzzle->answerDigits.at(i)), answerCell(i));
     }
     for (int i = 0; i < CellCount; ++i) {
         const std::int16_t given = puzzle->GivenDigits.at(i);

@@ -14,7 +14,7 @@
 
 namespace game {
 
-// One write or beep, as the handlers made it: "Picture1(7).BackColor = 0x000000FF".
+// One write or beep, as the handlers made it: "board cell 7 background = 0x000000FF".
 struct Effect {
     enum class Kind : std::uint8_t { Write, Beep };
     Kind kind = Kind::Write;

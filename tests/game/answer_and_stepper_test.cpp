@@ -28,7 +28,7 @@ std::vector<std::string> visibleWrites(bool visible) {
     std::vector<std::string> writes;
     writes.reserve(CellCount);
     for (int i = 0; i < CellCount; ++i) {
-        writes.push_back(controlName(answerCell(i)) + ".Visible = " + (visible ? "true" : "false"));
+        writes.push_back(controlName(answerCell(i)) + " visible = " + (visible ? "true" : "false"));
     }
     return writes;
 }
@@ -68,7 +68,7 @@ protected:
         placeAnswer(game, emptyCells(ui).at(0));
         game.clickCell(0);
         tickTimes(game, 4);
-        ASSERT_EQ(game.state().MissCount, 1);
+        ASSERT_EQ(game.state().missCount, 1);
         ASSERT_FALSE(ui.visible(answerCell(1)));
     }
 
@@ -100,7 +100,7 @@ TEST_F(AnswerViewMidGame, WhileTheAnswerIsShownTheBoardTakesNoClickUntilItIsHidd
     game.clickCell(0);
 
     EXPECT_EQ(described(ui.effects()), std::vector<std::string>{});
-    EXPECT_EQ(game.state().MissCount, 1);
+    EXPECT_EQ(game.state().missCount, 1);
 
     game.clickButton(AnswerButton);
     ui.clearEffects();
@@ -132,7 +132,8 @@ TEST_P(TheStepper, RewritesTheNumberInTheBox) {
 
     EXPECT_EQ(game.ui().text(PuzzleNumberBox), GetParam().after);
     EXPECT_EQ(described(game.ui().effects()),
-              std::vector<std::string>{"Text1.Text = " + support::inQuotes(GetParam().after)});
+              std::vector<std::string>{"puzzle-number box text = " +
+                                       support::inQuotes(GetParam().after)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,12 +215,13 @@ TEST(TheStepper, NeverTouchesTheBoardTheClockOrTheMissCountAndSetsNoPuzzleByItse
     game.clickButton(DownButton);
 
     EXPECT_EQ(described(game.ui().effects()),
-              (std::vector<std::string>{"Text1.Text = \"2\"", "Text1.Text = \"3\"",
-                                        "Text1.Text = \"2\""}));
+              (std::vector<std::string>{"puzzle-number box text = \"2\"",
+                                        "puzzle-number box text = \"3\"",
+                                        "puzzle-number box text = \"2\""}));
     EXPECT_EQ(changes(board, boardAndAnswer(game.ui())), std::vector<std::string>{});
     EXPECT_EQ(changes(tiles, support::tilesAndSelectionBox(game.ui())), std::vector<std::string>{});
-    EXPECT_EQ(game.state().MissCount, 1);
-    EXPECT_EQ(game.state().ElapsedSeconds, 6);
+    EXPECT_EQ(game.state().missCount, 1);
+    EXPECT_EQ(game.state().elapsedSeconds, 6);
     EXPECT_EQ(game.ui().interval(Clock), ClockInterval);
     tickTimes(game, 1);
     EXPECT_EQ(game.ui().text(TimeBox), " 0: 0: 7");

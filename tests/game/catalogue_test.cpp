@@ -70,11 +70,11 @@ std::vector<DigitGrid> solutions(const DigitGrid& given) {
 
 class EveryPuzzle : public testing::TestWithParam<int> {
 protected:
-    Puzzle puzzle() const { return PuzzleCatalogue(GetParam()).value(); }
+    Puzzle puzzle() const { return puzzleCatalogue(GetParam()).value(); }
 };
 
 TEST_P(EveryPuzzle, HasAnAnswerThatObeysTheRule) {
-    EXPECT_TRUE(obeysRule(puzzle().AnswerDigits));
+    EXPECT_TRUE(obeysRule(puzzle().answerDigits));
 }
 
 TEST_P(EveryPuzzle, GivesThreeCellsThatAgreeWithTheAnswer) {
@@ -82,7 +82,7 @@ TEST_P(EveryPuzzle, GivesThreeCellsThatAgreeWithTheAnswer) {
     for (int i = 0; i < 16; ++i) {
         if (puzzle().GivenDigits.at(i) != 0) {
             ++given;
-            EXPECT_EQ(puzzle().GivenDigits.at(i), puzzle().AnswerDigits.at(i)) << "cell " << i;
+            EXPECT_EQ(puzzle().GivenDigits.at(i), puzzle().answerDigits.at(i)) << "cell " << i;
         }
     }
     EXPECT_EQ(given, 3);
@@ -91,7 +91,7 @@ TEST_P(EveryPuzzle, GivesThreeCellsThatAgreeWithTheAnswer) {
 TEST_P(EveryPuzzle, HasItsAnswerAsTheOnlySolutionOfItsGivenCells) {
     const auto found = solutions(puzzle().GivenDigits);
     ASSERT_EQ(found.size(), 1U);
-    EXPECT_EQ(found.front(), puzzle().AnswerDigits);
+    EXPECT_EQ(found.front(), puzzle().answerDigits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers1To10, EveryPuzzle, testing::Range(1, 11));
@@ -102,18 +102,18 @@ TEST(ExhaustiveSearch, FindsEverySolutionOfAnEmptyBoard) {
     EXPECT_EQ(solutions(DigitGrid{}).size(), 48U);
 }
 
-TEST(PuzzleCatalogue, SelectsOnlyTheWholeNumbersOneToTen) {
+TEST(puzzleCatalogue, SelectsOnlyTheWholeNumbersOneToTen) {
     for (const double number : {0.0, -1.0, 11.0, 100.0, 2.5, 0.999999, 10.000001, -0.0}) {
-        EXPECT_FALSE(PuzzleCatalogue(number).has_value()) << number;
+        EXPECT_FALSE(puzzleCatalogue(number).has_value()) << number;
     }
     for (int n = 1; n <= 10; ++n) {
-        EXPECT_TRUE(PuzzleCatalogue(n).has_value()) << n;
+        EXPECT_TRUE(puzzleCatalogue(n).has_value()) << n;
     }
 }
 
-TEST(PuzzleCatalogue, GivesPuzzleOneAsTabled) {
-    const Puzzle one = PuzzleCatalogue(1).value();
-    EXPECT_EQ(one.AnswerDigits, (DigitGrid{3, 1, 2, 4, 2, 4, 3, 1, 4, 2, 1, 3, 1, 3, 4, 2}));
+TEST(puzzleCatalogue, GivesPuzzleOneAsTabled) {
+    const Puzzle one = puzzleCatalogue(1).value();
+    EXPECT_EQ(one.answerDigits, (DigitGrid{3, 1, 2, 4, 2, 4, 3, 1, 4, 2, 1, 3, 1, 3, 4, 2}));
     EXPECT_EQ(one.GivenDigits, (DigitGrid{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 4, 0}));
 }
 

@@ -24,7 +24,7 @@ struct TimeCase {
 class FormatTimeWrites : public testing::TestWithParam<TimeCase> {};
 
 TEST_P(FormatTimeWrites, HoursMinutesAndSecondsWithABlankWhereTheSignWouldStand) {
-    EXPECT_EQ(FormatTime(GetParam().seconds), GetParam().text);
+    EXPECT_EQ(formatTime(GetParam().seconds), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, FormatTimeWrites,
@@ -35,28 +35,28 @@ INSTANTIATE_TEST_SUITE_P(Seconds, FormatTimeWrites,
                                          TimeCase{-61, "-1:-2:-1"}, TimeCase{32767, " 9: 6: 7"},
                                          TimeCase{-32768, "-10:-7:-8"}));
 
-TEST(FormatTime, AgreesWithFloatingDivisionRoundedDownForEverySixteenBitValue) {
+TEST(formatTime, AgreesWithFloatingDivisionRoundedDownForEverySixteenBitValue) {
     for (int s = std::numeric_limits<std::int16_t>::min();
          s <= std::numeric_limits<std::int16_t>::max(); ++s) {
         const auto hours = static_cast<int>(std::floor(static_cast<float>(s) / 3600.0F));
         const auto minutes = static_cast<int>(std::floor(static_cast<float>(s) / 60.0F)) % 60;
         const std::string expected =
-            NumberText(hours) + ":" + NumberText(minutes) + ":" + NumberText(s % 60);
-        ASSERT_EQ(FormatTime(static_cast<std::int16_t>(s)), expected) << "at " << s << " seconds";
+            numberText(hours) + ":" + numberText(minutes) + ":" + numberText(s % 60);
+        ASSERT_EQ(formatTime(static_cast<std::int16_t>(s)), expected) << "at " << s << " seconds";
     }
 }
 
-TEST(NumberText, PutsABlankBeforeZeroAndPositivesAndAMinusBeforeNegatives) {
-    EXPECT_EQ(NumberText(0), " 0");
-    EXPECT_EQ(NumberText(12), " 12");
-    EXPECT_EQ(NumberText(-7), "-7");
+TEST(numberText, PutsABlankBeforeZeroAndPositivesAndAMinusBeforeNegatives) {
+    EXPECT_EQ(numberText(0), " 0");
+    EXPECT_EQ(numberText(12), " 12");
+    EXPECT_EQ(numberText(-7), "-7");
 }
 
 TEST(StartUp, StopsTheClockAndShowsMinusOneEverywhere) {
     WindowlessGame game;
     EXPECT_EQ(game.ui().interval(Clock), 0);
-    EXPECT_EQ(game.state().ElapsedSeconds, -1);
-    EXPECT_EQ(game.state().TimeText, "-1:-1:-1");
+    EXPECT_EQ(game.state().elapsedSeconds, -1);
+    EXPECT_EQ(game.state().timeText, "-1:-1:-1");
     EXPECT_EQ(game.ui().text(TimeBox), "-1:-1:-1");
     EXPECT_FALSE(game.tick()) << "a stopped clock must not tick";
     EXPECT_EQ(game.ui().text(TimeBox), "-1:-1:-1");
@@ -69,10 +69,10 @@ TEST(StartUp, TouchesOnlyTheTimerAndTheTimeText) {
         written.push_back(effect.describe());
     }
     EXPECT_EQ(written,
-              (std::vector<std::string>{"Timer1.Interval = 0", "Text3.Text = \"-1:-1:-1\""}));
-    EXPECT_EQ(game.state().SelectedTile, 0);
-    EXPECT_EQ(game.state().MissCount, 0);
-    EXPECT_EQ(game.state().EmptyCount, 0);
+              (std::vector<std::string>{"clock interval = 0", "time box text = \"-1:-1:-1\""}));
+    EXPECT_EQ(game.state().selectedTile, 0);
+    EXPECT_EQ(game.state().missCount, 0);
+    EXPECT_EQ(game.state().emptyCount, 0);
 }
 
 TEST(Clock, CountsEachTickIntoTheTimeText) {
@@ -81,8 +81,8 @@ TEST(Clock, CountsEachTickIntoTheTimeText) {
     for (int i = 0; i < 75; ++i) {
         ASSERT_TRUE(game.tick());
     }
-    EXPECT_EQ(game.state().ElapsedSeconds, 75);
-    EXPECT_EQ(game.state().TimeText, " 0: 1: 15");
+    EXPECT_EQ(game.state().elapsedSeconds, 75);
+    EXPECT_EQ(game.state().timeText, " 0: 1: 15");
     EXPECT_EQ(game.ui().text(TimeBox), " 0: 1: 15");
 }
 
@@ -97,8 +97,8 @@ TEST(Clock, HoldsAtItsSixteenBitLimitAndChangesNothingMore) {
     game.ui().clearEffects();
 
     EXPECT_TRUE(game.tick()) << "the timer still runs";
-    EXPECT_EQ(game.state().ElapsedSeconds, 32767);
-    EXPECT_EQ(game.state().TimeText, " 9: 6: 7");
+    EXPECT_EQ(game.state().elapsedSeconds, 32767);
+    EXPECT_EQ(game.state().timeText, " 9: 6: 7");
     EXPECT_TRUE(game.ui().effects().empty())
         << "the tick after the limit wrote " << game.ui().effects().front().describe();
     EXPECT_EQ(game.ui().text(TimeBox), "typed by the player");

@@ -47,9 +47,9 @@ TEST_P(AnUnboundEvent, RunsNoHandlerAndChangesNothing) {
     EXPECT_FALSE(deliver(game.state(), GetParam().control, GetParam().event));
 
     EXPECT_TRUE(game.ui().effects().empty());
-    EXPECT_EQ(game.state().SelectedTile, before.SelectedTile);
-    EXPECT_EQ(game.state().MissCount, before.MissCount);
-    EXPECT_EQ(game.state().ElapsedSeconds, before.ElapsedSeconds);
+    EXPECT_EQ(game.state().selectedTile, before.selectedTile);
+    EXPECT_EQ(game.state().missCount, before.missCount);
+    EXPECT_EQ(game.state().elapsedSeconds, before.elapsedSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +69,7 @@ TEST(TheEventTable, RunsTheLoadOfTheWindowAsTheWindowStarts) {
     WindowlessOperations ui;
     Game game(ui);
     ASSERT_TRUE(deliver(game, TheWindow, Event::Load));
-    EXPECT_EQ(game.ElapsedSeconds, -1);
+    EXPECT_EQ(game.elapsedSeconds, -1);
     EXPECT_EQ(ui.text(TimeBox), "-1:-1:-1");
     EXPECT_EQ(ui.interval(Clock), 0);
 }

@@ -62,7 +62,7 @@ TEST_P(SolvingAPuzzle, FillsTheBoardWithTheAnswerAndEndsWithTheSuccessMessageAnd
     EXPECT_FALSE(game.tick());
     EXPECT_EQ(ui.text(MissCountBox), "0");
     EXPECT_EQ(ui.beeps(), 1) << "the whole game beeps once, at the win";
-    EXPECT_EQ(boardPieces(ui), piecesOf(PuzzleCatalogue(GetParam().puzzle)->AnswerDigits));
+    EXPECT_EQ(boardPieces(ui), piecesOf(puzzleCatalogue(GetParam().puzzle)->answerDigits));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,8 +145,8 @@ TEST_P(TheBoardBeforeAnyPuzzle, TakesClicksThatDoNothingAtAll) {
     }
 
     EXPECT_EQ(described(game.ui().effects()), std::vector<std::string>{});
-    EXPECT_EQ(game.state().MissCount, 0);
-    EXPECT_EQ(game.state().EmptyCount, 0);
+    EXPECT_EQ(game.state().missCount, 0);
+    EXPECT_EQ(game.state().emptyCount, 0);
     EXPECT_EQ((std::vector<std::string>{game.ui().text(MissCountBox), game.ui().text(TimeBox),
                                         game.ui().caption(MessageLine)}),
               texts);

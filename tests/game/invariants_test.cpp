@@ -86,23 +86,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Corruption{"a piece the answer does not hold", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) { paint(g, 0, 0); },
-                   "Picture1(0).BackColor is 0x000000FF, but its answer cell holds 0x0000FFFF"},
+                   "board cell 0 background is 0x000000FF, but its answer cell holds 0x0000FFFF"},
         Corruption{
             "a piece with another tile's picture", Base::PuzzleOneInPlay,
             [](WindowlessGame& g, History&) { g.ui().setPicture(boardCell(7), tilePicture(g, 1)); },
-            "Picture1(7).Picture is owl, but its colour is that of tile 0"},
+            "board cell 7 picture is owl, but its colour is that of tile 0"},
         Corruption{
             "an empty cell showing a picture", Base::PuzzleOneInPlay,
             [](WindowlessGame& g, History&) { g.ui().setPicture(boardCell(0), tilePicture(g, 2)); },
-            "Picture1(0).Picture is crested-kingfisher, but the cell is empty"},
+            "board cell 0 picture is crested-kingfisher, but the cell is empty"},
         Corruption{
             "a cell in the default colour after a set-up", Base::PuzzleOneInPlay,
             [](WindowlessGame& g, History&) { g.ui().setBackColor(boardCell(0), DefaultColour); },
-            "Picture1(0).BackColor is default, but a puzzle has been loaded"},
+            "board cell 0 background is default, but a puzzle has been loaded"},
         Corruption{
             "a cell in a colour no piece has", Base::PuzzleOneInPlay,
             [](WindowlessGame& g, History&) { g.ui().setBackColor(boardCell(0), 0x00FFC0C0); },
-            "Picture1(0).BackColor is 0x00FFC0C0, which is neither EmptyGrey nor"},
+            "board cell 0 background is 0x00FFC0C0, which is neither EmptyGrey nor"},
         Corruption{"a full board that is not the answer", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
                        for (const int cell : emptyCells(g.ui())) {
@@ -114,41 +114,41 @@ INSTANTIATE_TEST_SUITE_P(
                    "the board is full but not solved: cells 0, 1 differ from the answer"},
         Corruption{"more misses than the limit", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.state().MissCount = 11;
+                       g.state().missCount = 11;
                        g.ui().setText(MissCountBox, "11");
                    },
-                   "MissCount is 11, but it stays within 0 to 10"},
+                   "missCount is 11, but it stays within 0 to 10"},
         Corruption{"ten misses with the game still running", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.state().MissCount = MissLimit;
+                       g.state().missCount = MissLimit;
                        g.ui().setText(MissCountBox, "10");
                    },
-                   "MissCount is 10, but the clock still runs: the tenth miss ends the game"},
+                   "missCount is 10, but the clock still runs: the tenth miss ends the game"},
         Corruption{"a miss count the box does not show", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.state().MissCount = 3; },
-                   "Text2.Text is \"0\", but MissCount is 3"},
+                   [](WindowlessGame& g, History&) { g.state().missCount = 3; },
+                   "miss-count box text is \"0\", but missCount is 3"},
         Corruption{"a clock that wrapped past 32767", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.state().ElapsedSeconds = std::numeric_limits<std::int16_t>::min();
-                       g.state().TimeText = FormatTime(g.state().ElapsedSeconds);
-                       g.ui().setText(TimeBox, g.state().TimeText);
+                       g.state().elapsedSeconds = std::numeric_limits<std::int16_t>::min();
+                       g.state().timeText = formatTime(g.state().elapsedSeconds);
+                       g.ui().setText(TimeBox, g.state().timeText);
                    },
-                   "ElapsedSeconds is -32768, but the clock counts up from 0"},
+                   "elapsedSeconds is -32768, but the clock counts up from 0"},
         Corruption{"a time text out of step with the count", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.state().ElapsedSeconds = 5; },
-                   "TimeText is \" 0: 0: 0\", but ElapsedSeconds 5 gives \" 0: 0: 5\""},
+                   [](WindowlessGame& g, History&) { g.state().elapsedSeconds = 5; },
+                   "timeText is \" 0: 0: 0\", but elapsedSeconds 5 gives \" 0: 0: 5\""},
         Corruption{"a running clock with a stale time in the time box", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) { g.ui().setText(TimeBox, " 0: 0: 7"); },
-                   "Text3.Text is \" 0: 0: 7\", but the clock's time text is \" 0: 0: 0\""},
+                   "time box text is \" 0: 0: 7\", but the clock's time text is \" 0: 0: 0\""},
         Corruption{"an interval the game never sets", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) { g.ui().setInterval(Clock, 100); },
-                   "Timer1.Interval is 100, but the clock is either stopped (0) or ticking"},
+                   "clock interval is 100, but the clock is either stopped (0) or ticking"},
         Corruption{"a stopped clock while the reminder shows", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) { g.ui().setInterval(Clock, 0); },
                    "but the clock has stopped, which only a win or the tenth miss does"},
         Corruption{"a message the game never shows", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) { g.ui().setCaption(MessageLine, "やり直し"); },
-                   "Label3.Caption is \"やり直し\", which is none of the game's messages"},
+                   "message line caption is \"やり直し\", which is none of the game's messages"},
         Corruption{"a success message with a time the clock cannot show", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
                        g.ui().setCaption(MessageLine, successMessage(" 9: 99: 99"));
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "whose time is no time text of the clock"},
         Corruption{"a success message on a board with empty cells", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
-                       g.ui().setCaption(MessageLine, successMessage(g.state().TimeText));
+                       g.ui().setCaption(MessageLine, successMessage(g.state().timeText));
                        g.ui().setInterval(Clock, 0);
                    },
                    "are still empty"},
@@ -165,19 +165,19 @@ INSTANTIATE_TEST_SUITE_P(
                        for (const int cell : emptyCells(g.ui())) {
                            paint(g, cell, answerTile(g.ui(), cell));
                        }
-                       g.ui().setCaption(MessageLine, successMessage(g.state().TimeText));
+                       g.ui().setCaption(MessageLine, successMessage(g.state().timeText));
                        g.ui().setInterval(Clock, 0);
                    },
-                   "but Text3.Text is \" 0: 0: 0\", which the win and every later board click"},
+                   "but time box text is \" 0: 0: 0\", which the win and every later board click"},
         Corruption{"a failure message before the tenth miss", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
                        g.ui().setCaption(MessageLine, FailureMessage);
                        g.ui().setInterval(Clock, 0);
                    },
-                   "お手つきを１０回したのでやり直しです。\", but MissCount is 0"},
+                   "お手つきを１０回したのでやり直しです。\", but missCount is 0"},
         Corruption{"answer cells not shown together", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) { g.ui().setVisible(answerCell(4), true); },
-                   "Picture3(4).Visible differs from Picture3(0).Visible"},
+                   "answer cell 4 visible differs from answer cell 0 visible"},
         Corruption{"an answer that repeats a piece in a row", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) {
                        g.ui().setBackColor(answerCell(0), tileColour(g, 0));
@@ -190,36 +190,38 @@ INSTANTIATE_TEST_SUITE_P(
             "which is neither the selection box's own colour nor a tile's"},
         Corruption{"a tile that changed its colour", Base::PuzzleOneInPlay,
                    [](WindowlessGame& g, History&) { g.ui().setBackColor(tile(3), EmptyGrey); },
-                   "Picture2(3).BackColor is 0x00C0C0C0, but the tile's colour is 0x00008000"},
+                   "tile 3 background is 0x00C0C0C0, but the tile's colour is 0x00008000"},
         Corruption{
             "a tile showing another tile's picture", Base::PuzzleOneInPlay,
             [](WindowlessGame& g, History&) { g.ui().setPicture(tile(2), tilePicture(g, 1)); },
-            "Picture2(2).Picture is owl, but the tile's picture is crested-kingfisher"},
-        Corruption{"a tile whose picture is another image of its own bird", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) {
-                       g.ui().setPicture(tile(0), std::make_shared<AnotherBirdOfPrey>());
-                   },
-                   "Picture1(1).Picture is bird-of-prey (another image), but its colour is that of "
-                   "tile 0"},
+            "tile 2 picture is owl, but the tile's picture is crested-kingfisher"},
+        Corruption{
+            "a tile whose picture is another image of its own bird", Base::PuzzleOneInPlay,
+            [](WindowlessGame& g, History&) {
+                g.ui().setPicture(tile(0), std::make_shared<AnotherBirdOfPrey>());
+            },
+            "board cell 1 picture is bird-of-prey (another image), but its colour is that of "
+            "tile 0"},
         Corruption{"a pressed member that is no tile", Base::PuzzleOneInPlay,
-                   [](WindowlessGame& g, History&) { g.state().SelectedTile = 5; },
-                   "SelectedTile is 5, which names neither a tile nor the selection box"},
+                   [](WindowlessGame& g, History&) { g.state().selectedTile = 5; },
+                   "selectedTile is 5, which names neither a tile nor the selection box"},
         Corruption{"a set-up that should have loaded a puzzle but did not", Base::StartUp,
                    [](WindowlessGame&, History& h) {
                        h.setUp = true;
                        h.puzzleLoaded = true;
                    },
-                   "Picture1(0).BackColor is default, but a puzzle has been loaded"},
+                   "board cell 0 background is default, but a puzzle has been loaded"},
         Corruption{
             "a cell painted before any puzzle", Base::StartUp,
             [](WindowlessGame& g, History&) { g.ui().setBackColor(boardCell(3), EmptyGrey); },
-            "Picture1(3).BackColor is 0x00C0C0C0, but no puzzle has been loaded"},
-        Corruption{"a miss count shown before any set-up", Base::StartUp,
-                   [](WindowlessGame& g, History&) { g.ui().setText(MissCountBox, "0"); },
-                   "Text2.Text is \"0\", but no puzzle has been set, so it is still empty"},
+            "board cell 3 background is 0x00C0C0C0, but no puzzle has been loaded"},
+        Corruption{
+            "a miss count shown before any set-up", Base::StartUp,
+            [](WindowlessGame& g, History&) { g.ui().setText(MissCountBox, "0"); },
+            "miss-count box text is \"0\", but no puzzle has been set, so it is still empty"},
         Corruption{"a clock that ticked before any set-up", Base::StartUp,
                    [](WindowlessGame& g, History&) { g.ui().setInterval(Clock, ClockInterval); },
-                   "Timer1.Interval is 1000, but no puzzle has been set"}));
+                   "clock interval is 1000, but no puzzle has been set"}));
 
 // The history is what tells the checker whether a board is due; it must follow
 // the set-ups exactly.

@@ -22,11 +22,11 @@
 namespace game {
 namespace {
 
-TEST(IntegerText, WritesPlainDecimalWithoutALeadingBlank) {
-    EXPECT_EQ(IntegerText(0), "0");
-    EXPECT_EQ(IntegerText(10), "10");
-    EXPECT_EQ(IntegerText(100), "100");
-    EXPECT_EQ(IntegerText(-32768), "-32768");
+TEST(integerText, WritesPlainDecimalWithoutALeadingBlank) {
+    EXPECT_EQ(integerText(0), "0");
+    EXPECT_EQ(integerText(10), "10");
+    EXPECT_EQ(integerText(100), "100");
+    EXPECT_EQ(integerText(-32768), "-32768");
 }
 
 // The window toolkit sets the C library's locale from the desktop's language at
@@ -153,7 +153,7 @@ struct DecimalCase {
 using DecimalTextWrites = UnderANumericLocale<DecimalCase>;
 
 TEST_P(DecimalTextWrites, OrdinaryNotationWithoutTrailingZerosOrExponent) {
-    EXPECT_EQ(DecimalText(row().value), row().text);
+    EXPECT_EQ(decimalText(row().value), row().text);
 }
 
 const std::vector<DecimalCase> DecimalRows{
@@ -184,13 +184,13 @@ INSTANTIATE_TEST_SUITE_P(Values, DecimalTextWrites, rowsUnder(NumericLocale::C, 
 INSTANTIATE_TEST_SUITE_P(ValuesInADecimalCommaLocale, DecimalTextWrites,
                          rowsUnder(NumericLocale::DecimalComma, DecimalRows));
 
-TEST(DecimalText, NeverWritesAnExponentEvenAtTheEndsOfTheDoubleRange) {
+TEST(decimalText, NeverWritesAnExponentEvenAtTheEndsOfTheDoubleRange) {
     for (const double x : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
                            std::numeric_limits<double>::denorm_min()}) {
-        const std::string text = DecimalText(x);
+        const std::string text = decimalText(x);
         EXPECT_EQ(text.find_first_not_of("-0123456789."), std::string::npos) << text;
     }
-    EXPECT_EQ(DecimalText(std::numeric_limits<double>::max()).size(), 309U);
+    EXPECT_EQ(decimalText(std::numeric_limits<double>::max()).size(), 309U);
 }
 
 struct ReadCase {
@@ -205,7 +205,7 @@ struct ReadCase {
 using NumberFromTextReads = UnderANumericLocale<ReadCase>;
 
 TEST_P(NumberFromTextReads, SignDigitsAndFractionWithBlanksAround) {
-    EXPECT_EQ(NumberFromText(row().text), row().number) << '"' << row().text << '"';
+    EXPECT_EQ(numberFromText(row().text), row().number) << '"' << row().text << '"';
 }
 
 const std::vector<ReadCase> NumberRows{
@@ -277,11 +277,11 @@ INSTANTIATE_TEST_SUITE_P(BeyondTheRangeOfADouble, NumberFromTextReads,
 INSTANTIATE_TEST_SUITE_P(BeyondTheRangeOfADoubleInADecimalCommaLocale, NumberFromTextReads,
                          rowsUnder(NumericLocale::DecimalComma, BeyondTheRangeRows));
 
-TEST(NumberFromText, ReadsLongTextsWithoutTrouble) {
-    EXPECT_EQ(NumberFromText(std::string(10000, '0') + "12"), 12.0);
-    EXPECT_EQ(NumberFromText(std::string(5000, ' ') + "3" + std::string(5000, ' ')), 3.0);
-    EXPECT_FALSE(NumberFromText(std::string(10000, 'x')).has_value());
-    const auto longFraction = NumberFromText("0." + std::string(9998, '3'));
+TEST(numberFromText, ReadsLongTextsWithoutTrouble) {
+    EXPECT_EQ(numberFromText(std::string(10000, '0') + "12"), 12.0);
+    EXPECT_EQ(numberFromText(std::string(5000, ' ') + "3" + std::string(5000, ' ')), 3.0);
+    EXPECT_FALSE(numberFromText(std::string(10000, 'x')).has_value());
+    const auto longFraction = numberFromText("0." + std::string(9998, '3'));
     ASSERT_TRUE(longFraction.has_value());
     EXPECT_DOUBLE_EQ(*longFraction, 1.0 / 3);
 }

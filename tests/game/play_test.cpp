@@ -54,7 +54,7 @@ protected:
 TEST_F(PuzzleOne, PressingAndClickingATileShowsItsColourAndItsPictureInTheSelectionBox) {
     for (int tile = 0; tile < TileCount; ++tile) {
         game.clickTile(tile);
-        EXPECT_EQ(game.state().SelectedTile, tile);
+        EXPECT_EQ(game.state().selectedTile, tile);
         EXPECT_EQ(ui.backColor(SelectionBox), ui.backColor(game::tile(tile))) << "tile " << tile;
         EXPECT_EQ(ui.picture(SelectionBox).get(), ui.picture(game::tile(tile)).get())
             << "tile " << tile;
@@ -64,8 +64,8 @@ TEST_F(PuzzleOne, PressingAndClickingATileShowsItsColourAndItsPictureInTheSelect
 }
 
 TEST_F(PuzzleOne, ATileClickCopiesTheTileLastPressedWhateverTileTheClickNames) {
-    Picture2_MouseDown(game.state(), 1);
-    Picture2_Click(game.state(), 3);
+    onTilePress(game.state(), 1);
+    onTileClick(game.state(), 3);
     EXPECT_EQ(ui.backColor(SelectionBox), ui.backColor(tile(1)));
     EXPECT_EQ(ui.picture(SelectionBox), ui.picture(tile(1)));
 }
@@ -74,7 +74,7 @@ TEST_F(PuzzleOne, APressReleasedAwayFromTheTileLeavesTheBoxAndItsPieceIsTheOnePl
     game.clickTile(0);
     game.pressTile(2);
     game.releaseTile(false);
-    EXPECT_EQ(game.state().SelectedTile, 2);
+    EXPECT_EQ(game.state().selectedTile, 2);
     EXPECT_EQ(ui.backColor(SelectionBox), ui.backColor(tile(0)));
     EXPECT_EQ(ui.picture(SelectionBox), ui.picture(tile(0)));
 
@@ -89,7 +89,7 @@ TEST_F(PuzzleOne, APressReleasedAwayFromTheTileLeavesTheBoxAndItsPieceIsTheOnePl
 
 TEST_F(PuzzleOne, PressingAndClickingTheSelectionBoxItselfChangesNothingItShows) {
     game.clickTile(9);
-    EXPECT_EQ(game.state().SelectedTile, SelectionBoxIndex);
+    EXPECT_EQ(game.state().selectedTile, SelectionBoxIndex);
     EXPECT_EQ(ui.backColor(SelectionBox), 0x00FFC0C0U) << "still no piece";
     EXPECT_EQ(ui.picture(SelectionBox), nullptr);
 
@@ -97,7 +97,7 @@ TEST_F(PuzzleOne, PressingAndClickingTheSelectionBoxItselfChangesNothingItShows)
     const auto before = support::tilesAndSelectionBox(ui);
     game.clickTile(9);
     EXPECT_EQ(changes(before, support::tilesAndSelectionBox(ui)), std::vector<std::string>{});
-    EXPECT_EQ(game.state().SelectedTile, SelectionBoxIndex);
+    EXPECT_EQ(game.state().selectedTile, SelectionBoxIndex);
 }
 
 // One kind of miss: brings puzzle 1 to where the click is made, and names the cell.
@@ -116,13 +116,13 @@ TEST_P(AMiss, BeepsOnceCountsOneAndShowsTheCountButPlacesNothing) {
     tickTimes(game, 3);
     const int cell = GetParam().arrange(game);
     const auto board = boardAndAnswer(game.ui());
-    const auto missesBefore = game.state().MissCount;
+    const auto missesBefore = game.state().missCount;
     game.ui().clearEffects();
 
     game.clickCell(cell);
 
     EXPECT_EQ(game.ui().beeps(), 1);
-    EXPECT_EQ(game.state().MissCount, missesBefore + 1);
+    EXPECT_EQ(game.state().missCount, missesBefore + 1);
     EXPECT_EQ(game.ui().text(MissCountBox), std::to_string(missesBefore + 1));
     EXPECT_EQ(changes(board, boardAndAnswer(game.ui())), std::vector<std::string>{});
     EXPECT_EQ(game.ui().caption(MessageLine), MissLimitReminder);
@@ -167,9 +167,9 @@ TEST_F(PuzzleOne, TheRightPieceOnAnEmptyCellTakesItsColourAndTheTilesOwnPictureS
     ASSERT_NE(ui.picture(boardCell(cell)), nullptr);
     EXPECT_EQ(ui.picture(boardCell(cell)).get(), ui.picture(game::tile(tile)).get());
     EXPECT_EQ(ui.beeps(), 0);
-    EXPECT_EQ(game.state().MissCount, 0);
+    EXPECT_EQ(game.state().missCount, 0);
     EXPECT_EQ(ui.text(MissCountBox), "0");
-    EXPECT_EQ(game.state().EmptyCount, 12);
+    EXPECT_EQ(game.state().emptyCount, 12);
     EXPECT_EQ(ui.caption(MessageLine), MissLimitReminder);
     EXPECT_EQ(ui.interval(Clock), ClockInterval);
 }
@@ -186,13 +186,13 @@ TEST_F(PuzzleOne, TheTenthMissShowsTheFailureMessageClearsTheTimeAndStopsTheCloc
     miss();
 
     EXPECT_EQ(ui.beeps(), 1);
-    EXPECT_EQ(game.state().MissCount, 10);
+    EXPECT_EQ(game.state().missCount, 10);
     EXPECT_EQ(ui.text(MissCountBox), "10");
     EXPECT_EQ(ui.caption(MessageLine), FailureMessage);
     EXPECT_EQ(ui.text(TimeBox), "");
     EXPECT_EQ(ui.interval(Clock), 0);
     EXPECT_FALSE(game.tick());
-    EXPECT_EQ(game.state().TimeText, " 0: 0: 9") << "the last time text is kept";
+    EXPECT_EQ(game.state().timeText, " 0: 0: 9") << "the last time text is kept";
 }
 
 TEST_F(PuzzleOne, AfterTheTenthMissABoardClickOnlyShowsTheCountAndTheLastTimeAgain) {
@@ -209,9 +209,9 @@ TEST_F(PuzzleOne, AfterTheTenthMissABoardClickOnlyShowsTheCountAndTheLastTimeAga
 
     game.clickCell(cell);
 
-    EXPECT_EQ(described(ui.effects()),
-              (std::vector<std::string>{"Text2.Text = \"10\"", "Text3.Text = \" 0: 0: 5\""}));
-    EXPECT_EQ(game.state().MissCount, 10);
+    EXPECT_EQ(described(ui.effects()), (std::vector<std::string>{"miss-count box text = \"10\"",
+                                                                 "time box text = \" 0: 0: 5\""}));
+    EXPECT_EQ(game.state().missCount, 10);
     EXPECT_EQ(changes(board, boardAndAnswer(ui)), std::vector<std::string>{});
     EXPECT_EQ(ui.caption(MessageLine), FailureMessage);
 }
@@ -233,8 +233,8 @@ TEST_F(PuzzleOne, TheLastPlacementWinsWithTheTimeOfThatMomentAndOneBeep) {
     EXPECT_EQ(ui.text(TimeBox), "");
     EXPECT_EQ(ui.interval(Clock), 0);
     EXPECT_FALSE(game.tick());
-    EXPECT_EQ(game.state().EmptyCount, 0);
-    EXPECT_EQ(game.state().MissCount, 0);
+    EXPECT_EQ(game.state().emptyCount, 0);
+    EXPECT_EQ(game.state().missCount, 0);
     ASSERT_EQ(ui.beeps(), 1) << "the placement is silent; only the win beeps";
     EXPECT_EQ(ui.effects().back().kind, Effect::Kind::Beep) << "the beep comes last";
 }
@@ -264,7 +264,7 @@ TEST_F(PuzzleOne, AfterAWinEveryBoardClickIsAMissThatRebuildsTheSuccessMessageWi
         ui.clearEffects();
         game.clickCell(click % CellCount);
         EXPECT_EQ(ui.beeps(), 2) << "click " << click;
-        EXPECT_EQ(game.state().MissCount, click);
+        EXPECT_EQ(game.state().missCount, click);
         EXPECT_EQ(ui.text(MissCountBox), std::to_string(click));
         EXPECT_EQ(writesTo(ui, MessageLine, Property::Caption), successOnly) << "click " << click;
         EXPECT_EQ(ui.text(TimeBox), "");
@@ -297,7 +297,7 @@ TEST_F(PuzzleOne, AfterAWinTheTenthMissShowsTheFailureMessageAndAtOnceTheSuccess
     // Past ten misses nothing is counted, but the full board still wins again.
     ui.clearEffects();
     miss();
-    EXPECT_EQ(game.state().MissCount, 10);
+    EXPECT_EQ(game.state().missCount, 10);
     EXPECT_EQ(writesTo(ui, MessageLine, Property::Caption),
               std::vector<std::string>{inQuotes(success)});
     EXPECT_EQ(ui.beeps(), 1);
@@ -315,8 +315,8 @@ TEST_F(PuzzleOne, ClicksOnCellsCoveredByTheShownAnswerDoNothing) {
     }
 
     EXPECT_EQ(described(ui.effects()), std::vector<std::string>{});
-    EXPECT_EQ(game.state().MissCount, 0);
-    EXPECT_EQ(game.state().EmptyCount, 0) << "no board click was handled";
+    EXPECT_EQ(game.state().missCount, 0);
+    EXPECT_EQ(game.state().emptyCount, 0) << "no board click was handled";
 }
 
 } // namespace

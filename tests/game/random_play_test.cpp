@@ -49,7 +49,7 @@ std::optional<std::optional<double>> setUpNumber(const Event& event, const Windo
     }
     if (const auto* button = std::get_if<ClickButton>(&event);
         button && button->button == SetButton) {
-        return NumberFromText(game.ui().text(PuzzleNumberBox));
+        return numberFromText(game.ui().text(PuzzleNumberBox));
     }
     return std::nullopt;
 }
@@ -65,7 +65,7 @@ void countEnds(Tally& tally, const WindowlessGame& game, const std::string& capt
     if (caption != captionBefore && isSuccessMessage(caption)) {
         ++tally.wins;
     }
-    const std::int16_t seconds = game.state().ElapsedSeconds;
+    const std::int16_t seconds = game.state().elapsedSeconds;
     if (seconds == std::numeric_limits<std::int16_t>::max() && secondsBefore != seconds) {
         ++tally.clockBounds;
     }
@@ -105,7 +105,7 @@ TEST(RandomPlay, AMillionEventsKeepEveryInvariantAfterEveryEvent) {
         if (const auto number = setUpNumber(event, *game)) {
             if (!*number) {
                 ++tally.unreadableSetUps;
-            } else if (!PuzzleCatalogue(**number)) {
+            } else if (!puzzleCatalogue(**number)) {
                 ++tally.noPuzzleSetUps;
             }
         }
@@ -114,7 +114,7 @@ TEST(RandomPlay, AMillionEventsKeepEveryInvariantAfterEveryEvent) {
             ++tally.boardClicksBeforeAnyPuzzle;
         }
         const std::string captionBefore = game->ui().caption(MessageLine);
-        const std::int16_t secondsBefore = game->state().ElapsedSeconds;
+        const std::int16_t secondsBefore = game->state().elapsedSeconds;
 
         try {
             apply(event, *game, history);

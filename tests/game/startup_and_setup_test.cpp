@@ -36,8 +36,8 @@ constexpr Colour LightGreen = 0x00C0FFC0;
 constexpr Colour LightBlue = 0x00FFC0C0;
 constexpr std::array<Colour, TileCount> TileColours{0x000000FF, 0x00FF0000, 0x0000FFFF, 0x00008000};
 const std::vector<std::string> StartedClockWrites{
-    "Text2.Text = \"0\"", "Label3.Caption = " + inQuotes(MissLimitReminder),
-    "Timer1.Interval = 1000", "Text3.Text = \" 0: 0: 0\""};
+    "miss-count box text = \"0\"", "message line caption = " + inQuotes(MissLimitReminder),
+    "clock interval = 1000", "time box text = \" 0: 0: 0\""};
 
 // All sixteen answer cells are hidden, so board clicks reach the board.
 void expectAnswerHidden(const Operations& ui) {
@@ -48,12 +48,12 @@ void expectAnswerHidden(const Operations& ui) {
 
 // What a set-up resets, whatever the number: miss count, message and clock.
 void expectFreshCountersAndRunningClock(const WindowlessGame& game) {
-    EXPECT_EQ(game.state().MissCount, 0);
+    EXPECT_EQ(game.state().missCount, 0);
     EXPECT_EQ(game.ui().text(MissCountBox), "0");
     EXPECT_EQ(game.ui().caption(MessageLine), MissLimitReminder);
     EXPECT_EQ(game.ui().interval(Clock), ClockInterval);
-    EXPECT_EQ(game.state().ElapsedSeconds, 0);
-    EXPECT_EQ(game.state().TimeText, " 0: 0: 0");
+    EXPECT_EQ(game.state().elapsedSeconds, 0);
+    EXPECT_EQ(game.state().timeText, " 0: 0: 0");
     EXPECT_EQ(game.ui().text(TimeBox), " 0: 0: 0");
 }
 
@@ -106,8 +106,8 @@ TEST(StartUp, ShowsNumberOneNoMissCountNoMessageAndAStoppedClock) {
     EXPECT_EQ(game.ui().caption(MessageLine), "");
     EXPECT_EQ(game.ui().interval(Clock), 0);
     EXPECT_FALSE(game.tick());
-    EXPECT_EQ(game.state().SelectedTile, 0) << "tile 0 counts as pressed, though the box is empty";
-    EXPECT_EQ(game.state().MissCount, 0);
+    EXPECT_EQ(game.state().selectedTile, 0) << "tile 0 counts as pressed, though the box is empty";
+    EXPECT_EQ(game.state().missCount, 0);
 }
 
 // Puzzle 1 set right after start-up, with the puzzle-number box still at its "1".
@@ -160,8 +160,8 @@ TEST_F(PuzzleOneSetAfterStartUp, ResetsTheMissCountAndTheMessageAndStartsTheCloc
 }
 
 TEST_F(PuzzleOneSetAfterStartUp, LeavesTheSelectionTheTilesAndTheNumberAlone) {
-    EXPECT_EQ(game.state().SelectedTile, 0);
-    EXPECT_EQ(game.state().EmptyCount, 0);
+    EXPECT_EQ(game.state().selectedTile, 0);
+    EXPECT_EQ(game.state().emptyCount, 0);
     EXPECT_EQ(changes(tilesBefore, tilesAndSelectionBox(ui)), std::vector<std::string>{});
     EXPECT_EQ(ui.text(PuzzleNumberBox), "1");
 }
@@ -196,9 +196,9 @@ TEST_P(SettingPuzzleOneAgain, DiscardsThePlayAndStartsAFreshGameOnTheGivenCells)
 
     game.clickButton(SetButton);
 
-    const Puzzle one = PuzzleCatalogue(1).value();
+    const Puzzle one = puzzleCatalogue(1).value();
     EXPECT_EQ(boardPieces(game.ui()), piecesOf(one.GivenDigits));
-    EXPECT_EQ(answerPieces(game.ui()), piecesOf(one.AnswerDigits));
+    EXPECT_EQ(answerPieces(game.ui()), piecesOf(one.answerDigits));
     expectAnswerHidden(game.ui());
     expectFreshCountersAndRunningClock(game);
     EXPECT_EQ(game.ui().beeps(), 0);
@@ -209,7 +209,7 @@ TEST_P(SettingPuzzleOneAgain, DiscardsThePlayAndStartsAFreshGameOnTheGivenCells)
     const int cell = support::emptyCells(game.ui()).at(0);
     placeAnswer(game, cell);
     EXPECT_EQ(boardPieces(game.ui()).at(cell), support::answerTile(game.ui(), cell));
-    EXPECT_EQ(game.state().MissCount, 0);
+    EXPECT_EQ(game.state().missCount, 0);
     EXPECT_EQ(game.ui().beeps(), 0);
 }
 
@@ -245,9 +245,9 @@ TEST(SettingAnotherPuzzle, ReplacesTheBoardAndTheAnswerOfTheOneBeingPlayed) {
     WindowlessGame game;
     playPuzzleOneForAWhile(game);
     setPuzzle(game, "2");
-    const Puzzle two = PuzzleCatalogue(2).value();
+    const Puzzle two = puzzleCatalogue(2).value();
     EXPECT_EQ(boardPieces(game.ui()), piecesOf(two.GivenDigits));
-    EXPECT_EQ(answerPieces(game.ui()), piecesOf(two.AnswerDigits));
+    EXPECT_EQ(answerPieces(game.ui()), piecesOf(two.answerDigits));
     expectFreshCountersAndRunningClock(game);
 }
 
@@ -256,14 +256,14 @@ TEST(SettingAPuzzle, KeepsTheChosenPieceInTheSelectionBoxForTheNextGame) {
     setPuzzle(game, "1");
     game.clickTile(2);
     game.clickCell(emptyCellWhereAnswer(game.ui(), 2));
-    ASSERT_EQ(game.state().EmptyCount, 12);
+    ASSERT_EQ(game.state().emptyCount, 12);
     const auto before = tilesAndSelectionBox(game.ui());
 
     setPuzzle(game, "2");
 
     EXPECT_EQ(changes(before, tilesAndSelectionBox(game.ui())), std::vector<std::string>{});
-    EXPECT_EQ(game.state().SelectedTile, 2);
-    EXPECT_EQ(game.state().EmptyCount, 12) << "only a board click counts the empty cells";
+    EXPECT_EQ(game.state().selectedTile, 2);
+    EXPECT_EQ(game.state().emptyCount, 12) << "only a board click counts the empty cells";
     // The piece in the box is played without choosing it again.
     const int cell = emptyCellWhereAnswer(game.ui(), 2);
     game.clickCell(cell);
@@ -293,9 +293,9 @@ class TypingTheNumber : public testing::TestWithParam<SelectCase> {};
 TEST_P(TypingTheNumber, SetsThePuzzleItReadsAs) {
     WindowlessGame game;
     setPuzzle(game, GetParam().typed);
-    const Puzzle puzzle = PuzzleCatalogue(GetParam().puzzle).value();
+    const Puzzle puzzle = puzzleCatalogue(GetParam().puzzle).value();
     EXPECT_EQ(boardPieces(game.ui()), piecesOf(puzzle.GivenDigits));
-    EXPECT_EQ(answerPieces(game.ui()), piecesOf(puzzle.AnswerDigits));
+    EXPECT_EQ(answerPieces(game.ui()), piecesOf(puzzle.answerDigits));
     expectAnswerHidden(game.ui());
     EXPECT_EQ(game.ui().text(PuzzleNumberBox), GetParam().typed)
         << "set-up leaves the typed text as it is";
@@ -314,7 +314,7 @@ protected:
     void setTyped() {
         board = boardAndAnswer(game.ui());
         tiles = tilesAndSelectionBox(game.ui());
-        selected = game.state().SelectedTile;
+        selected = game.state().selectedTile;
         game.type(PuzzleNumberBox, GetParam().typed);
         game.ui().clearEffects();
         game.clickButton(SetButton);
@@ -326,7 +326,7 @@ protected:
         EXPECT_EQ(described(game.ui().effects()), StartedClockWrites);
         EXPECT_EQ(changes(board, boardAndAnswer(game.ui())), std::vector<std::string>{});
         EXPECT_EQ(changes(tiles, tilesAndSelectionBox(game.ui())), std::vector<std::string>{});
-        EXPECT_EQ(game.state().SelectedTile, selected);
+        EXPECT_EQ(game.state().selectedTile, selected);
         EXPECT_EQ(game.ui().text(PuzzleNumberBox), GetParam().typed);
         tickTimes(game, 1);
         EXPECT_EQ(game.ui().text(TimeBox), " 0: 0: 1");
@@ -349,7 +349,7 @@ TEST_P(SettingWithoutAPuzzle,
 TEST_P(SettingWithoutAPuzzle, MidGameResetsCountersAndClockAndLetsTheOldPuzzlePlayOn) {
     playPuzzleOneForAWhile(game);
     game.clickTile(3);
-    ASSERT_EQ(game.state().MissCount, 3);
+    ASSERT_EQ(game.state().missCount, 3);
     setTyped();
     expectOnlyCountersAndClockReset();
 

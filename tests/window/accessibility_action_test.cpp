@@ -96,7 +96,7 @@ TEST_F(AnAssistiveTechnology, PlaysAMoveWithThePressActionsAlone) {
     ASSERT_EQ(ui().caption(game::MessageLine), "お手つきは１０回までです。");
     // Puzzle 1 holds the third tile's bird in cell 0.
     ASSERT_TRUE(press(game::tile(2)));
-    EXPECT_EQ(driver.mainWindow().state().SelectedTile, 2);
+    EXPECT_EQ(driver.mainWindow().state().selectedTile, 2);
     EXPECT_EQ(ui().picture(game::SelectionBox), ui().picture(game::tile(2)));
     ASSERT_TRUE(press(game::boardCell(0)));
     EXPECT_EQ(ui().picture(game::boardCell(0)), ui().picture(game::tile(2)));

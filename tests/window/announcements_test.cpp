@@ -1,5 +1,6 @@
 // What screen readers are told as the game is played: one sentence for what each input changed,
 // and the notification that carries it, which never shows.
+#include "tests/support/game/test_names.h"
 #include "tests/support/window/window_driver.h"
 
 #include <QAccessible>
@@ -151,13 +152,7 @@ const Input Inputs[] = {
 // "the tenth miss" runs as Inputs/OnPuzzle1.HearsWhatTheInputChangedInOneSentence/the_tenth_miss.
 INSTANTIATE_TEST_SUITE_P(Inputs, OnPuzzle1, ::testing::ValuesIn(Inputs),
                          [](const ::testing::TestParamInfo<Input>& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name) {
-                                 if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
+                             return support::testName(info.param.what);
                          });
 
 TEST_F(AScreenReaderIsTold, ItFromANotificationThatNeverShows) {

@@ -45,9 +45,9 @@ TEST(TheClockTimer, CountsTheSecondsIntoTheTimeTextWhileAPuzzleRuns) {
         ASSERT_TRUE(ticks.wait(2000));
     }
     driver.ui().setInterval(game::Clock, 0);
-    EXPECT_EQ(driver.mainWindow().state().ElapsedSeconds, ticks.count());
+    EXPECT_EQ(driver.mainWindow().state().elapsedSeconds, ticks.count());
     EXPECT_EQ(driver.ui().text(game::TimeBox),
-              " 0: 0: " + std::to_string(driver.mainWindow().state().ElapsedSeconds));
+              " 0: 0: " + std::to_string(driver.mainWindow().state().elapsedSeconds));
 }
 
 } // namespace

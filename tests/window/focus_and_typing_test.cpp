@@ -74,7 +74,7 @@ TEST_F(TheKeyboard, PassesOverHiddenAnswerCells) {
     driver.mainWindow().control(game::boardCell(0))->setFocus();
     const auto visited = tabRound(40);
     for (const std::string& name : visited) {
-        EXPECT_EQ(name.find("Picture3"), std::string::npos) << name;
+        EXPECT_EQ(name.find("answer cell"), std::string::npos) << name;
     }
 }
 

@@ -76,16 +76,16 @@ TEST(TheFocusMark, GoesAwayWhenTheMouseClicksAndComesBackWithTheKeys) {
     driver.activate();
     driver.pressKey(Qt::Key_Tab);
     driver.pressKey(Qt::Key_Tab);
-    ASSERT_EQ(outlinedBoxes(driver), Names{"Picture2(0)"});
+    ASSERT_EQ(outlinedBoxes(driver), Names{"tile 0"});
 
     driver.click(game::tile(0)); // the box that has the focus already
     EXPECT_EQ(outlinedBoxes(driver), Names{});
     driver.pressKey(Qt::Key_Right);
-    EXPECT_EQ(outlinedBoxes(driver), Names{"Picture2(1)"});
+    EXPECT_EQ(outlinedBoxes(driver), Names{"tile 1"});
     driver.click(game::tile(3)); // another box
     EXPECT_EQ(outlinedBoxes(driver), Names{});
     driver.pressKey(Qt::Key_Space); // a key on it marks it again
-    EXPECT_EQ(outlinedBoxes(driver), Names{"Picture2(3)"});
+    EXPECT_EQ(outlinedBoxes(driver), Names{"tile 3"});
 }
 
 struct Marked {

@@ -26,7 +26,7 @@ protected:
     void toggleTheAnswerFromTheKeyboard() {
         QWidget* command2 = driver.mainWindow().control(game::AnswerButton);
         for (int presses = 0; QApplication::focusWidget() != command2; ++presses) {
-            ASSERT_LT(presses, 60) << "Tab never reached Command2";
+            ASSERT_LT(presses, 60) << "Tab never reached the answer button";
             QTest::keyClick(driver.mainWindow().windowHandle(), Qt::Key_Tab);
         }
         QTest::keyClick(driver.mainWindow().windowHandle(), Qt::Key_Space);

@@ -1,4 +1,5 @@
 // The window as it is first shown: every control's place, colours, font, alignment and text.
+#include "tests/support/game/test_names.h"
 #include "tests/support/window/window_driver.h"
 #include "window/look/conversions.h"
 #include "window/widgets/label.h"
@@ -268,9 +269,7 @@ TEST_P(TheWindowAtStartUp, WritesTheExactTextInAJapaneseGothicFaceAtItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, TheWindowAtStartUp, ::testing::ValuesIn(expectedControls()),
                          [](const auto& info) {
-                             std::string name = game::controlName(info.param.id);
-                             std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
-                             return name;
+                             return support::testName(game::controlName(info.param.id));
                          });
 
 TEST(TheWindow, HasItsCaptionPositionAndSize) {

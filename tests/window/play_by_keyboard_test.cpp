@@ -170,7 +170,7 @@ TEST_F(PlayingWithTheKeyboard, CannotPlaceWhileTheAnswerIsShownAsTheMouseCannot)
 TEST_F(PlayingWithTheKeyboard, ChoosesATileByItsDigitFromTheBoardOrTheTileRowAndBySpaceOnIt) {
     ASSERT_EQ(focused(), ControlId(game::boardCell(0)));
     driver.pressKey(Qt::Key_3);
-    EXPECT_EQ(driver.mainWindow().state().SelectedTile, 2);
+    EXPECT_EQ(driver.mainWindow().state().selectedTile, 2);
     EXPECT_EQ(ui().picture(game::SelectionBox), ui().picture(game::tile(2)));
     EXPECT_EQ(focused(), ControlId(game::boardCell(0)));
 

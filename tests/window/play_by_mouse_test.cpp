@@ -132,7 +132,7 @@ TEST_F(PlayingWithTheMouse, ChoosesNothingWhenATilePressIsReleasedOutsideIt) {
     driver.click(game::tile(1));
     driver.pressAt(driver.centreOf(game::tile(2)));
     driver.releaseAt(driver.centreOf(game::tile(3)));
-    EXPECT_EQ(state().SelectedTile, 2);
+    EXPECT_EQ(state().selectedTile, 2);
     EXPECT_EQ(ui().backColor(game::tile(game::SelectionBoxIndex)), ui().backColor(game::tile(1)));
     EXPECT_EQ(ui().picture(game::tile(game::SelectionBoxIndex)), ui().picture(game::tile(1)));
 }
@@ -140,7 +140,7 @@ TEST_F(PlayingWithTheMouse, ChoosesNothingWhenATilePressIsReleasedOutsideIt) {
 TEST_F(PlayingWithTheMouse, TakesAPressOfAnyButtonButClicksOnlyWithTheLeft) {
     driver.pressAt(driver.centreOf(game::tile(3)), Qt::RightButton);
     driver.releaseAt(driver.centreOf(game::tile(3)), Qt::RightButton);
-    EXPECT_EQ(state().SelectedTile, 3);
+    EXPECT_EQ(state().selectedTile, 3);
     EXPECT_EQ(ui().backColor(game::tile(game::SelectionBoxIndex)), game::Colour{0x00FFC0C0});
 }
 

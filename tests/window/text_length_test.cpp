@@ -1,5 +1,6 @@
 // How much text the text boxes take: a limit far above any number the game writes, however the
 // text comes in.
+#include "tests/support/game/test_names.h"
 #include "tests/support/window/window_driver.h"
 #include "tests/support/window/window_watch.h"
 
@@ -71,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{game::TimeBox, Entry::Pasted, 40'000}),
     [](const ::testing::TestParamInfo<LengthCase>& info) {
         const LengthCase& c = info.param;
-        return game::controlName(c.box) + (c.entry == Entry::Typed ? "_typed_" : "_pasted_") +
-               std::to_string(c.length);
+        return support::testName(game::controlName(c.box)) +
+               (c.entry == Entry::Typed ? "_typed_" : "_pasted_") + std::to_string(c.length);
     });
 
 TEST(AFullTextBox, TakesNoMoreTyping) {

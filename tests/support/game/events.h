@@ -69,7 +69,7 @@ inline constexpr int LongTickRun = 4096;
 inline constexpr int HighestSetNumber = 12;
 inline constexpr std::size_t MaxTypedBytes = 255;
 
-// "click cell 7", "click Command2", "type \"1\\xFF\"": how a failure names an event.
+// "click cell 7", "click answer button", "type \"1\\xFF\"": how a failure names an event.
 std::string describe(const Event& event);
 
 // Bytes to events, for the fuzzer: every byte string decodes. Each event starts

@@ -14,8 +14,8 @@ namespace {
 // Reading the text is the number reader's job, tested on its own; SetPuzzle
 // events skip it.
 bool namesAPuzzle(std::string_view text) {
-    const auto number = NumberFromText(text);
-    return number && PuzzleCatalogue(*number).has_value();
+    const auto number = numberFromText(text);
+    return number && puzzleCatalogue(*number).has_value();
 }
 
 void noteOne(History& history, bool loadsAPuzzle) {

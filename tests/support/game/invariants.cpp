@@ -43,12 +43,12 @@ const LayoutValues& layoutValues() {
     return values;
 }
 
-// Every text FormatTime gives for a count the clock can hold.
+// Every text formatTime gives for a count the clock can hold.
 const std::set<std::string, std::less<>>& timeTexts() {
     static const std::set<std::string, std::less<>> texts = [] {
         std::set<std::string, std::less<>> all;
         for (int s = -1; s <= std::numeric_limits<std::int16_t>::max(); ++s) {
-            all.insert(FormatTime(static_cast<std::int16_t>(s)));
+            all.insert(formatTime(static_cast<std::int16_t>(s)));
         }
         return all;
     }();
@@ -81,7 +81,7 @@ public:
         selection();
         answer();
         board();
-        missCount();
+        misses();
         clock();
         message();
         return std::move(found_);
@@ -147,9 +147,9 @@ private:
         } else {
             holdsPictureOfTile(box, tile);
         }
-        const int selected = game_.SelectedTile;
+        const int selected = game_.selectedTile;
         if ((selected < 0 || selected >= TileCount) && selected != SelectionBoxIndex) {
-            breach("SelectedTile is " + std::to_string(selected) +
+            breach("selectedTile is " + std::to_string(selected) +
                    ", which names neither a tile nor the selection box");
         }
     }
@@ -253,25 +253,25 @@ private:
         }
     }
 
-    void missCount() {
-        const int misses = game_.MissCount;
+    void misses() {
+        const int misses = game_.missCount;
         if (misses < 0 || misses > MissLimit) {
-            breach("MissCount is " + std::to_string(misses) + ", but it stays within 0 to " +
+            breach("missCount is " + std::to_string(misses) + ", but it stays within 0 to " +
                    std::to_string(MissLimit));
         }
         // Set-up writes the count and every miss writes it at once, so it always shows.
         const std::string shown = ui_.text(MissCountBox);
         if (!history_.setUp) {
             if (!shown.empty()) {
-                breach("Text2.Text is " + quoted(shown) +
+                breach("miss-count box text is " + quoted(shown) +
                        ", but no puzzle has been set, so it is still empty");
             }
         } else if (shown != std::to_string(misses)) {
-            breach("Text2.Text is " + quoted(shown) + ", but MissCount is " +
+            breach("miss-count box text is " + quoted(shown) + ", but missCount is " +
                    std::to_string(misses));
         }
-        if (game_.EmptyCount < 0 || game_.EmptyCount > CellCount) {
-            breach("EmptyCount is " + std::to_string(game_.EmptyCount) + ", but the board has " +
+        if (game_.emptyCount < 0 || game_.emptyCount > CellCount) {
+            breach("emptyCount is " + std::to_string(game_.emptyCount) + ", but the board has " +
                    std::to_string(CellCount) + " cells");
         }
     }
@@ -279,38 +279,38 @@ private:
     void clock() {
         // The count is 16 bits wide, so its upper bound of 32,767 holds by its type;
         // a clock that wraps shows up here as a negative count.
-        const int seconds = game_.ElapsedSeconds;
+        const int seconds = game_.elapsedSeconds;
         if (!history_.setUp && seconds != -1) {
-            breach("ElapsedSeconds is " + std::to_string(seconds) +
+            breach("elapsedSeconds is " + std::to_string(seconds) +
                    ", but no puzzle has been set, so it is still -1 from start-up");
         } else if (history_.setUp && seconds < 0) {
-            breach("ElapsedSeconds is " + std::to_string(seconds) +
+            breach("elapsedSeconds is " + std::to_string(seconds) +
                    ", but the clock counts up from 0 and holds at 32767");
         }
         const int interval = ui_.interval(Clock);
         running_ = interval == ClockInterval;
         if (interval != 0 && !running_) {
-            breach("Timer1.Interval is " + std::to_string(interval) +
+            breach("clock interval is " + std::to_string(interval) +
                    ", but the clock is either stopped (0) or ticking each second (1000)");
         } else if (!history_.setUp && interval != 0) {
-            breach("Timer1.Interval is " + std::to_string(interval) +
+            breach("clock interval is " + std::to_string(interval) +
                    ", but no puzzle has been set, so the clock is still stopped");
         }
-        const std::string expected = FormatTime(game_.ElapsedSeconds);
-        if (game_.TimeText != expected) {
-            breach("TimeText is " + quoted(game_.TimeText) + ", but ElapsedSeconds " +
+        const std::string expected = formatTime(game_.elapsedSeconds);
+        if (game_.timeText != expected) {
+            breach("timeText is " + quoted(game_.timeText) + ", but elapsedSeconds " +
                    std::to_string(seconds) + " gives " + quoted(expected));
         }
         timeShown_ = ui_.text(TimeBox);
         if (running_ || !history_.setUp) {
-            if (timeShown_ != game_.TimeText) {
-                breach("Text3.Text is " + quoted(timeShown_) + ", but the clock's time text is " +
-                       quoted(game_.TimeText));
+            if (timeShown_ != game_.timeText) {
+                breach("time box text is " + quoted(timeShown_) +
+                       ", but the clock's time text is " + quoted(game_.timeText));
             }
-        } else if (!timeShown_.empty() && timeShown_ != game_.TimeText) {
-            breach("Text3.Text is " + quoted(timeShown_) +
+        } else if (!timeShown_.empty() && timeShown_ != game_.timeText) {
+            breach("time box text is " + quoted(timeShown_) +
                    ", but a stopped clock leaves it empty or showing the last time text " +
-                   quoted(game_.TimeText));
+                   quoted(game_.timeText));
         }
     }
 
@@ -321,7 +321,7 @@ private:
         const bool isFailure = text == FailureMessage;
         const bool isSuccess = isSuccessMessage(text);
         const std::string_view time = timeInSuccessMessage(text);
-        const std::string what = "Label3.Caption is " + quoted(text);
+        const std::string what = "message line caption is " + quoted(text);
         if (isSuccess && !timeTexts().contains(time)) {
             breach(what + ", whose time is no time text of the clock");
         } else if (!text.empty() && !isReminder && !isFailure && !isSuccess) {
@@ -341,19 +341,19 @@ private:
             breach(what + ", but every set-up shows the reminder");
         }
         // Only a set-up resets the count, and it restarts the clock with it.
-        if (game_.MissCount == MissLimit && running_) {
-            breach("MissCount is " + std::to_string(game_.MissCount) +
+        if (game_.missCount == MissLimit && running_) {
+            breach("missCount is " + std::to_string(game_.missCount) +
                    ", but the clock still runs: the tenth miss ends the game");
         }
-        if (isFailure && game_.MissCount != MissLimit) {
-            breach(what + ", but MissCount is " + std::to_string(game_.MissCount));
+        if (isFailure && game_.missCount != MissLimit) {
+            breach(what + ", but missCount is " + std::to_string(game_.missCount));
         }
-        if (isSuccess && time != game_.TimeText) {
-            breach(what + ", but TimeText is " + quoted(game_.TimeText));
+        if (isSuccess && time != game_.timeText) {
+            breach(what + ", but timeText is " + quoted(game_.timeText));
         }
         // A board click re-shows the time, but on a full board it clears it again.
         if (isSuccess && !timeShown_.empty()) {
-            breach(what + ", but Text3.Text is " + quoted(timeShown_) +
+            breach(what + ", but time box text is " + quoted(timeShown_) +
                    ", which the win and every later board click leave empty");
         }
         if (isSuccess && history_.puzzleLoaded && !empty_.empty()) {

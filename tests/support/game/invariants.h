@@ -12,7 +12,7 @@
 namespace game::support {
 
 // Every invariant the game breaks in its present state, read through its
-// operations and its variables, one readable line each ("Picture1(7).BackColor
+// operations and its variables, one readable line each ("board cell 7 background
 // is 0x00FF0000, but its answer cell holds 0x0000FFFF"); empty when all hold.
 std::vector<std::string> breaches(const Operations& ui, const Game& game, const History& history);
 

@@ -116,7 +116,7 @@ inline Snapshot tilesAndSelectionBox(const Operations& ui) {
 }
 
 // Every property that differs between two snapshots of the same boxes, as
-// "Picture1(3).BackColor: 0x00C0C0C0 -> 0x000000FF". Pictures differ when they
+// "board cell 3 background: 0x00C0C0C0 -> 0x000000FF". Pictures differ when they
 // refer to different images, even images of the same asset.
 inline std::vector<std::string> changes(const Snapshot& before, const Snapshot& after) {
     std::vector<std::string> changed;
@@ -144,7 +144,7 @@ inline std::vector<std::string> changes(const Snapshot& before, const Snapshot& 
     return changed;
 }
 
-// The recorded writes and beeps, one line each ("Text2.Text = \"1\"", "beep").
+// The recorded writes and beeps, one line each ("miss-count box text = \"1\"", "beep").
 inline std::vector<std::string> described(const std::vector<Effect>& effects) {
     std::vector<std::string> lines;
     lines.reserve(effects.size());

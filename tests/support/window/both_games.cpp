@@ -38,11 +38,11 @@ std::vector<std::string> readEverything(const game::Operations& ui, const game::
             break;
         }
     }
-    lines.push_back("SelectedTile = " + std::to_string(game.SelectedTile));
-    lines.push_back("MissCount = " + std::to_string(game.MissCount));
-    lines.push_back("EmptyCount = " + std::to_string(game.EmptyCount));
-    lines.push_back("ElapsedSeconds = " + std::to_string(game.ElapsedSeconds));
-    lines.push_back("TimeText = \"" + game.TimeText + '"');
+    lines.push_back("selectedTile = " + std::to_string(game.selectedTile));
+    lines.push_back("missCount = " + std::to_string(game.missCount));
+    lines.push_back("emptyCount = " + std::to_string(game.emptyCount));
+    lines.push_back("elapsedSeconds = " + std::to_string(game.elapsedSeconds));
+    lines.push_back("timeText = \"" + game.timeText + '"');
     return lines;
 }
 

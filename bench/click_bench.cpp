@@ -95,7 +95,7 @@ private:
         const game::Puzzle puzzle = *game::puzzleCatalogue(number);
         std::vector<int> empty;
         for (int cell = 0; cell < game::CellCount; ++cell) {
-            if (puzzle.GivenDigits.at(static_cast<std::size_t>(cell)) == 0) {
+            if (puzzle.givenDigits.at(static_cast<std::size_t>(cell)) == 0) {
                 empty.push_back(cell);
             }
         }

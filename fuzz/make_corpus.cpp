@@ -26,7 +26,7 @@ Event click(game::ButtonId button) {
 void solve(std::vector<Event>& events, int number) {
     const auto puzzle = game::puzzleCatalogue(number);
     for (int cell = 0; cell < game::CellCount; ++cell) {
-        if (puzzle->GivenDigits.at(cell) == 0) {
+        if (puzzle->givenDigits.at(cell) == 0) {
             events.emplace_back(ClickTile{puzzle->answerDigits.at(cell) - 1});
             events.emplace_back(ClickCell{cell});
         }

@@ -38,7 +38,7 @@ std::optional<Puzzle> puzzleCatalogue(double number) {
             const Entry& entry = Puzzles.at(static_cast<std::size_t>(n - 1));
             Puzzle puzzle{entry.answer, {}};
             for (const auto [cell, digit] : entry.given) {
-                puzzle.GivenDigits.at(static_cast<std::size_t>(cell)) = digit;
+                puzzle.givenDigits.at(static_cast<std::size_t>(cell)) = digit;
             }
             return puzzle;
         }

@@ -15,7 +15,7 @@ struct Puzzle {
     // The solution: every cell 1 to 4.
     DigitGrid answerDigits{};
     // The three cells the puzzle starts with, 0 elsewhere.
-    DigitGrid GivenDigits{};
+    DigitGrid givenDigits{};
 };
 
 inline constexpr int PuzzleCount = 10;

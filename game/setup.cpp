@@ -46,7 +46,7 @@ void onSetButtonClick(Game& game) {
         copyPiece(ui, tileOf(puzzle->answerDigits.at(i)), answerCell(i));
     }
     for (int i = 0; i < CellCount; ++i) {
-        const std::int16_t given = puzzle->GivenDigits.at(i);
+        const std::int16_t given = puzzle->givenDigits.at(i);
         if (given != 0) {
             copyPiece(ui, tileOf(given), boardCell(i));
         } else {

@@ -80,16 +80,16 @@ TEST_P(EveryPuzzle, HasAnAnswerThatObeysTheRule) {
 TEST_P(EveryPuzzle, GivesThreeCellsThatAgreeWithTheAnswer) {
     int given = 0;
     for (int i = 0; i < 16; ++i) {
-        if (puzzle().GivenDigits.at(i) != 0) {
+        if (puzzle().givenDigits.at(i) != 0) {
             ++given;
-            EXPECT_EQ(puzzle().GivenDigits.at(i), puzzle().answerDigits.at(i)) << "cell " << i;
+            EXPECT_EQ(puzzle().givenDigits.at(i), puzzle().answerDigits.at(i)) << "cell " << i;
         }
     }
     EXPECT_EQ(given, 3);
 }
 
 TEST_P(EveryPuzzle, HasItsAnswerAsTheOnlySolutionOfItsGivenCells) {
-    const auto found = solutions(puzzle().GivenDigits);
+    const auto found = solutions(puzzle().givenDigits);
     ASSERT_EQ(found.size(), 1U);
     EXPECT_EQ(found.front(), puzzle().answerDigits);
 }
@@ -114,7 +114,7 @@ TEST(puzzleCatalogue, SelectsOnlyTheWholeNumbersOneToTen) {
 TEST(puzzleCatalogue, GivesPuzzleOneAsTabled) {
     const Puzzle one = puzzleCatalogue(1).value();
     EXPECT_EQ(one.answerDigits, (DigitGrid{3, 1, 2, 4, 2, 4, 3, 1, 4, 2, 1, 3, 1, 3, 4, 2}));
-    EXPECT_EQ(one.GivenDigits, (DigitGrid{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 4, 0}));
+    EXPECT_EQ(one.givenDigits, (DigitGrid{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 4, 0}));
 }
 
 } // namespace

@@ -197,7 +197,7 @@ TEST_P(SettingPuzzleOneAgain, DiscardsThePlayAndStartsAFreshGameOnTheGivenCells)
     game.clickButton(SetButton);
 
     const Puzzle one = puzzleCatalogue(1).value();
-    EXPECT_EQ(boardPieces(game.ui()), piecesOf(one.GivenDigits));
+    EXPECT_EQ(boardPieces(game.ui()), piecesOf(one.givenDigits));
     EXPECT_EQ(answerPieces(game.ui()), piecesOf(one.answerDigits));
     expectAnswerHidden(game.ui());
     expectFreshCountersAndRunningClock(game);
@@ -246,7 +246,7 @@ TEST(SettingAnotherPuzzle, ReplacesTheBoardAndTheAnswerOfTheOneBeingPlayed) {
     playPuzzleOneForAWhile(game);
     setPuzzle(game, "2");
     const Puzzle two = puzzleCatalogue(2).value();
-    EXPECT_EQ(boardPieces(game.ui()), piecesOf(two.GivenDigits));
+    EXPECT_EQ(boardPieces(game.ui()), piecesOf(two.givenDigits));
     EXPECT_EQ(answerPieces(game.ui()), piecesOf(two.answerDigits));
     expectFreshCountersAndRunningClock(game);
 }
@@ -294,7 +294,7 @@ TEST_P(TypingTheNumber, SetsThePuzzleItReadsAs) {
     WindowlessGame game;
     setPuzzle(game, GetParam().typed);
     const Puzzle puzzle = puzzleCatalogue(GetParam().puzzle).value();
-    EXPECT_EQ(boardPieces(game.ui()), piecesOf(puzzle.GivenDigits));
+    EXPECT_EQ(boardPieces(game.ui()), piecesOf(puzzle.givenDigits));
     EXPECT_EQ(answerPieces(game.ui()), piecesOf(puzzle.answerDigits));
     expectAnswerHidden(game.ui());
     EXPECT_EQ(game.ui().text(PuzzleNumberBox), GetParam().typed)

@@ -62,7 +62,7 @@ void setFocusOrder(const QtOperations& ui) {
 } // namespace
 
 MainWindow::MainWindow(const QString& platformName)
-    : ui_(platformName), announcements_(ui_, this), game_(announcements_) {
+    : ui_(platformName), announcements_(ui_, this), game_(ui_) {
     installAccessibleRoles();
     for (const game::ControlLayout& row : game::layout()) {
         createControl(row);
@@ -140,15 +140,18 @@ void MainWindow::createControl(const game::ControlLayout& row) {
     }
 }
 
-// Load runs once the window is built; every other binding is a widget's signal.
+// Load runs once the window is built; every other binding is a widget's signal,
+// whose handler's changes screen readers are told.
 void MainWindow::bindEvents() {
     for (const game::EventBinding& binding : game::eventBindings()) {
         if (binding.event == game::Event::Load) {
             continue;
         }
         connectEvent(ui_.entry(binding.control), binding.event, [&](auto* sender, auto signal) {
-            connect(sender, signal, this,
-                    [this, binding] { binding.handler(game_, binding.control.index); });
+            connect(sender, signal, this, [this, binding] {
+                announcements_.beforeHandler(binding.control);
+                binding.handler(game_, binding.control.index);
+            });
         });
     }
 }

@@ -41,7 +41,6 @@ private:
     void fitOuterSize();
 
     QtOperations ui_;
-    // The game writes through it to ui_.
     Announcements announcements_;
     game::Game game_;
     bool outerSizeFitted_ = false;

@@ -1,0 +1,29 @@
+// What a player sees of the game at one moment, in the words a screen reader is told.
+#pragma once
+
+#include "game/controls.h"
+#include "game/operations.h"
+
+#include <QString>
+
+#include <array>
+
+namespace window {
+
+// Read off the window: the changes an input makes are told from the scene before
+// it and the scene after it. Pictures are told by their birds ("ヤマセミ", "空き").
+struct Scene {
+    std::array<QString, game::CellCount> board;
+    // The chosen tile's bird, as the selection box shows it.
+    QString selection;
+    QString puzzleNumber;
+    QString missCount;
+    QString messageLine;
+    bool answerShown = false;
+
+    friend bool operator==(const Scene&, const Scene&) = default;
+};
+
+[[nodiscard]] Scene sceneOf(const game::Operations& window);
+
+} // namespace window

@@ -31,7 +31,9 @@ count() {
         "$program" >/dev/null 2>"$counts/$name.log" &
     local pid=$! # valgrind runs the program in its own process
     for _ in $(seq 1200); do
-        [ -s "$counts/$name.$pid.2" ] && break
+        if [ -s "$counts/$name.$pid.2" ]; then
+            break
+        fi
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done

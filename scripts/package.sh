@@ -100,7 +100,9 @@ tree="$out/source/$package-$version"
 mkdir -p "$tree"
 git ls-files -z --cached | while IFS= read -r -d '' file; do
     # A file deleted in the work tree but not yet in git's index is left out.
-    [ -e "$file" ] && printf '%s\0' "$file"
+    if [ -e "$file" ]; then
+        printf '%s\0' "$file"
+    fi
 done | tar --null --files-from=- --create | tar --extract --directory "$tree"
 
 step "Building the source and binary packages with sbuild in the build root (unshare mode):"

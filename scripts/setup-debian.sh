@@ -60,17 +60,38 @@ control_packages() {
         }' "$control"
 }
 
+# The lines of `control_packages FIELD [PART]...`, one call per argument ("Depends",
+# "Build-Depends build"), as an array named NAME: `package_list NAME ARGS...`. A
+# failure to read debian/control stops the script that sources this one.
+package_list() {
+    local -n list=$1
+    shift
+    list=()
+    local arguments lines
+    for arguments in "$@"; do
+        # shellcheck disable=SC2086 # a field and its part are two words
+        if ! lines=$(control_packages $arguments); then
+            echo "setup-debian.sh: cannot read the packages of $arguments from debian/control" >&2
+            return 1
+        fi
+        if [ -n "$lines" ]; then
+            mapfile -t -O "${#list[@]}" list <<<"$lines"
+        fi
+    done
+}
+
 # What building and running the game takes: the compiler (build-essential, which every
 # Debian build has), the build dependencies, and what the package depends on and
 # recommends, such as the Japanese font and Qt's Japanese translation.
-mapfile -t BUILD_PACKAGES < <(
-    echo build-essential
-    control_packages Build-Depends build
-    control_packages Depends
-    control_packages Recommends
-)
+package_list BUILD_PACKAGES "Build-Depends build" Depends Recommends || return 1
+BUILD_PACKAGES=(build-essential "${BUILD_PACKAGES[@]}")
 # What the tests take beyond that: the build dependencies marked <!nocheck>.
-mapfile -t TEST_PACKAGES < <(control_packages Build-Depends test)
+package_list TEST_PACKAGES "Build-Depends test" || return 1
+# An empty list would install nothing and go on to fail far from here.
+if [ ${#BUILD_PACKAGES[@]} -le 1 ] || [ ${#TEST_PACKAGES[@]} -eq 0 ]; then
+    echo "setup-debian.sh: debian/control names no build dependencies, or none for the tests" >&2
+    return 1
+fi
 # What the fuzz target takes: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libfuzzer-14-dev)
 # What the benchmarks take beyond building the game: an X server, an X client

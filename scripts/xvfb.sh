@@ -14,7 +14,9 @@ start_xvfb() {
     Xvfb -displayfd 4 -screen 0 "$1x24" -nolisten tcp -noreset 4>"$displayfile" >"$log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
-        [ -s "$displayfile" ] && break
+        if [ -s "$displayfile" ]; then
+            break
+        fi
         kill -0 "$XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done

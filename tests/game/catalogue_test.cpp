@@ -94,7 +94,7 @@ TEST_P(EveryPuzzle, HasItsAnswerAsTheOnlySolutionOfItsGivenCells) {
     EXPECT_EQ(found.front(), puzzle().answerDigits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers1To10, EveryPuzzle, testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(EveryNumber, EveryPuzzle, testing::Range(1, PuzzleCount + 1));
 
 TEST(ExhaustiveSearch, FindsEverySolutionOfAnEmptyBoard) {
     // There are 48 diagonal Latin squares of order 4: the search must find them
@@ -102,16 +102,16 @@ TEST(ExhaustiveSearch, FindsEverySolutionOfAnEmptyBoard) {
     EXPECT_EQ(solutions(DigitGrid{}).size(), 48U);
 }
 
-TEST(puzzleCatalogue, SelectsOnlyTheWholeNumbersOneToTen) {
+TEST(ThePuzzleCatalogue, SelectsOnlyTheWholeNumbersOfItsPuzzles) {
     for (const double number : {0.0, -1.0, 11.0, 100.0, 2.5, 0.999999, 10.000001, -0.0}) {
         EXPECT_FALSE(puzzleCatalogue(number).has_value()) << number;
     }
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= PuzzleCount; ++n) {
         EXPECT_TRUE(puzzleCatalogue(n).has_value()) << n;
     }
 }
 
-TEST(puzzleCatalogue, GivesPuzzleOneAsTabled) {
+TEST(ThePuzzleCatalogue, GivesPuzzleOneAsTabled) {
     const Puzzle one = puzzleCatalogue(1).value();
     EXPECT_EQ(one.answerDigits, (DigitGrid{3, 1, 2, 4, 2, 4, 3, 1, 4, 2, 1, 3, 1, 3, 4, 2}));
     EXPECT_EQ(one.givenDigits, (DigitGrid{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 4, 0}));

@@ -255,9 +255,9 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryCase{"no set-up",
                     {ClickButton{UpButton}, ClickButton{AnswerButton}, ClickCell{0}},
                     {false, false}},
-        HistoryCase{"a number without a puzzle", {SetPuzzle{11}}, {true, false}},
+        HistoryCase{"a number without a puzzle", {SetPuzzle{PuzzleCount + 1}}, {true, false}},
         HistoryCase{"puzzle 0", {SetPuzzle{0}}, {true, false}},
-        HistoryCase{"puzzle 10", {SetPuzzle{10}}, {true, true}},
+        HistoryCase{"the last puzzle", {SetPuzzle{PuzzleCount}}, {true, true}},
         HistoryCase{
             "a full-width number typed", {TypeText{"１０"}, ClickButton{SetButton}}, {true, true}},
         HistoryCase{"letters typed", {TypeText{"abc"}, ClickButton{SetButton}}, {true, false}},

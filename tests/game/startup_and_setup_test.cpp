@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypingTheNumber,
                                          SelectCase{"005", 5}, SelectCase{"8.0", 8},
                                          SelectCase{"９．", 9}, SelectCase{"１0", 10}));
 
-// Texts that select no puzzle: numbers outside 1 to 10, and texts that are no number.
+// Texts that select no puzzle: numbers outside the catalogue, and texts that are no number.
 class SettingWithoutAPuzzle : public testing::TestWithParam<TypedCase> {
 protected:
     // Sets the typed text, after recording the board, the answer and the tiles.

@@ -61,13 +61,38 @@ for package in $(unmet -P nocheck) $(control_packages Depends) $(control_package
     }
 done
 for package in "${TEST_PACKAGES[@]}"; do
-    unmet -P nocheck | grep -qx "$package" && {
+    if unmet -P nocheck | grep -qx "$package"; then
         echo "FAIL: TEST_PACKAGES holds $package, which building takes too"
         failures=$((failures + 1))
-    }
+    fi
     unmet | grep -qx "$package" || {
         echo "FAIL: TEST_PACKAGES holds $package, which debian/control does not name"
         failures=$((failures + 1))
     }
 done
+# Where debian/control cannot be read, or names nothing to install, sourcing the set-up
+# stops the script that sources it, and says why.
+broken_control() {
+    local case=$1 control=$2
+    local tree="$work/$case"
+    mkdir -p "$tree/scripts" "$tree/debian"
+    cp "$source/scripts/setup-debian.sh" "$tree/scripts/"
+    if [ -n "$control" ]; then
+        printf '%b' "$control" >"$tree/debian/control"
+    fi
+    local said
+    if said=$(bash -c 'set -euo pipefail; source "$1"; echo "went on"' - "$tree/scripts/setup-debian.sh" 2>&1); then
+        echo "FAIL: with $case, sourcing setup-debian.sh went on: $said"
+        failures=$((failures + 1))
+    elif [[ "$said" != *"setup-debian.sh: "* || "$said" == *"went on"* ]]; then
+        echo "FAIL: with $case, setup-debian.sh stopped without saying why: $said"
+        failures=$((failures + 1))
+    else
+        echo "ok: with $case, setup-debian.sh stops: ${said##*$'\n'}"
+    fi
+}
+broken_control "no debian/control" ""
+broken_control "no build dependencies" 'Source: x\nBuild-Depends: debhelper-compat (= 13)\n'
+broken_control "no test dependencies" 'Source: x\nBuild-Depends: debhelper-compat (= 13), cmake\n'
+
 [ "$failures" -eq 0 ]

@@ -1,5 +1,6 @@
 // What screen readers are told as the game is played: one sentence for what each input changed,
 // and the notification that carries it, which never shows.
+#include "game/catalogue.h"
 #include "tests/support/game/test_names.h"
 #include "tests/support/window/window_driver.h"
 
@@ -18,9 +19,17 @@
 namespace window::testing {
 namespace {
 
-// Puzzle 1's answer, row by row: the tile of each cell's piece, counted from 1.
-constexpr int Puzzle1[game::CellCount] = {3, 1, 2, 4, 2, 4, 3, 1, 4, 2, 1, 3, 1, 3, 4, 2};
-constexpr int GivenCells[] = {7, 11, 14};
+// The cells puzzle 1 gives, and how a screen reader hears them.
+const std::vector<int> GivenCells = [] {
+    std::vector<int> cells;
+    const auto puzzle = game::puzzleCatalogue(1).value();
+    for (int cell = 0; cell < game::CellCount; ++cell) {
+        if (puzzle.givenDigits.at(cell) != 0) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}();
 const std::string Puzzle1Board = "盤面 2行4列 タカ、盤面 3行4列 ヤマセミ、盤面 4行3列 カワセミ。";
 
 // The cases below play the window through it.
@@ -56,16 +65,16 @@ public:
 
     void setPuzzle() { click(game::SetButton); }
     void place(int cell) {
-        click(game::tile(Puzzle1[cell] - 1));
+        click(game::tile(driver.answerTile(cell)));
         click(game::boardCell(cell));
     }
     // A click on a given cell, which is never empty.
-    void miss() { click(game::boardCell(GivenCells[0])); }
+    void miss() { click(game::boardCell(GivenCells.front())); }
     // Every cell placed but `last`.
     void placeAllBut(int last) {
         for (int cell = 0; cell < game::CellCount; ++cell) {
-            const bool given = std::find(std::begin(GivenCells), std::end(GivenCells), cell) !=
-                               std::end(GivenCells);
+            const bool given =
+                std::find(GivenCells.begin(), GivenCells.end(), cell) != GivenCells.end();
             if (!given && cell != last) {
                 place(cell);
             }

@@ -56,12 +56,7 @@ protected:
 
     // The digit key of the tile whose piece the answer holds for a cell.
     Qt::Key digitForCell(int cell) {
-        for (int t = 0; t < game::TileCount; ++t) {
-            if (ui().backColor(game::tile(t)) == ui().backColor(game::answerCell(cell))) {
-                return static_cast<Qt::Key>(Qt::Key_1 + t);
-            }
-        }
-        throw std::logic_error("no tile holds the answer's colour");
+        return static_cast<Qt::Key>(Qt::Key_1 + driver.answerTile(cell));
     }
 
     // Any digit but the right one.

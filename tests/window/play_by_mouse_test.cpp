@@ -21,16 +21,6 @@ protected:
         driver.click(game::SetButton);
     }
 
-    // The tile whose piece the answer holds for a cell, read off the board.
-    int tileForCell(int cell) {
-        for (int t = 0; t < game::TileCount; ++t) {
-            if (ui().backColor(game::tile(t)) == ui().backColor(game::answerCell(cell))) {
-                return t;
-            }
-        }
-        throw std::logic_error("no tile holds the answer's colour");
-    }
-
     void place(int tile, int cell) {
         driver.click(game::tile(tile));
         driver.click(game::boardCell(cell));
@@ -59,7 +49,7 @@ TEST_F(PlayingWithTheMouse, SolvesPuzzleOneToTheSuccessMessageWithTheTime) {
     }
     for (int cell = 0; cell < game::CellCount; ++cell) {
         if (ui().backColor(game::boardCell(cell)) == game::EmptyGrey) {
-            const int tile = tileForCell(cell);
+            const int tile = driver.answerTile(cell);
             place(tile, cell);
             ASSERT_EQ(ui().picture(game::boardCell(cell)), ui().picture(game::tile(tile))) << cell;
         }
@@ -75,18 +65,18 @@ TEST_F(PlayingWithTheMouse, SolvesPuzzleOneToTheSuccessMessageWithTheTime) {
 TEST_F(PlayingWithTheMouse, EndsTheGameAtTheTenthMiss) {
     setPuzzle(1);
     driver.tick();
-    for (int miss = 1; miss <= 10; ++miss) {
+    for (int miss = 1; miss <= game::MissLimit; ++miss) {
         driver.click(game::boardCell(7)); // a given cell: always a miss
         ASSERT_EQ(ui().text(game::MissCountBox), std::to_string(miss));
     }
-    EXPECT_EQ(ui().beeps(), 10);
+    EXPECT_EQ(ui().beeps(), game::MissLimit);
     EXPECT_EQ(ui().caption(game::MessageLine), game::FailureMessage);
     EXPECT_EQ(ui().text(game::TimeBox), "");
     EXPECT_FALSE(clock()->isActive());
 
     driver.click(game::boardCell(0));
-    EXPECT_EQ(ui().beeps(), 10);
-    EXPECT_EQ(ui().text(game::MissCountBox), "10");
+    EXPECT_EQ(ui().beeps(), game::MissLimit);
+    EXPECT_EQ(ui().text(game::MissCountBox), std::to_string(game::MissLimit));
     EXPECT_EQ(ui().text(game::TimeBox), " 0: 0: 1");
 }
 
@@ -94,7 +84,7 @@ TEST_F(PlayingWithTheMouse, CannotClickTheBoardWhileTheAnswerIsShown) {
     setPuzzle(2);
     driver.click(game::AnswerButton);
     ASSERT_TRUE(ui().visible(game::answerCell(0)));
-    const int tile = tileForCell(0);
+    const int tile = driver.answerTile(0);
     place(tile, 0);
     EXPECT_EQ(ui().backColor(game::boardCell(0)), game::EmptyGrey);
     EXPECT_EQ(ui().beeps(), 0);
@@ -162,7 +152,7 @@ private:
 
 TEST_F(PlayingWithTheMouse, TakesADoubleClickAsOneClick) {
     setPuzzle(1);
-    const int tile = tileForCell(0);
+    const int tile = driver.answerTile(0);
     driver.click(game::tile(tile));
     const MouseEventsSeen seen(ui().pictureBox(game::boardCell(0))->innerArea());
     driver.doubleClickAt(driver.centreOf(game::boardCell(0)));

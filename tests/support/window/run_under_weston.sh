@@ -36,7 +36,9 @@ XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket"
 weston_pid=$!
 
 for _ in $(seq 100); do
-    [ -S "$runtime/$socket" ] && break
+    if [ -S "$runtime/$socket" ]; then
+        break
+    fi
     kill -0 "$weston_pid" 2>/dev/null || break
     sleep 0.1
 done

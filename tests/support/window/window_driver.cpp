@@ -94,6 +94,16 @@ void WindowDriver::type(game::TextBoxId textBox, const QString& text) {
     }
 }
 
+int WindowDriver::answerTile(int cell) {
+    for (int t = 0; t < game::TileCount; ++t) {
+        if (ui().backColor(game::tile(t)) == ui().backColor(game::answerCell(cell))) {
+            return t;
+        }
+    }
+    throw std::logic_error("no tile holds the colour of " +
+                           game::controlName(game::answerCell(cell)));
+}
+
 bool WindowDriver::tick() {
     QTimer* clock = mainWindow_->clock();
     if (!clock->isActive()) {

@@ -1,6 +1,7 @@
 // Playing through Qt's accessibility interface as a screen reader does: the press action of the
 // picture boxes, what the tree tells of the answer, and the events announced as the game runs.
 #include "tests/support/window/window_driver.h"
+#include "window/game_window/keyboard_play.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -291,6 +292,25 @@ TEST_F(AnAssistiveTechnologyOnTheBus, IsToldEachChangeByANotificationThatAppears
                   "0。お手つきは１０回までです。",
                   "選択した写真 ヤマセミ。", "ヤマセミ。"}));
     EXPECT_FALSE(notification->isVisible());
+}
+
+// The report keys change nothing on the screen: what they tell goes out through the same
+// notification, wherever the focus is.
+TEST_F(AnAssistiveTechnologyOnTheBus, HearsTheReportKeysThroughTheNotification) {
+    press(game::SetButton);
+    QCoreApplication::processEvents();
+    driver.activate();
+    driver.mainWindow().control(game::boardCell(7))->setFocus(Qt::TabFocusReason);
+    const Announcements announced;
+    driver.pressKey(KeyboardPlay::LinesKey);
+    driver.pressKey(KeyboardPlay::StandingKey);
+    QWidget* notification = driver.mainWindow().announcements().notification();
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(Announcements::namesAt(notification, QAccessible::ObjectShow),
+              (std::vector<std::string>{
+                  "2行4列。2行は 空き、空き、空き、タカ。まだ フクロウ、ヤマセミ、カワセミ。"
+                  "4列は 空き、タカ、ヤマセミ、空き。まだ フクロウ、カワセミ。",
+                  "選択した写真 空き。お手つき回数 0。時間  0: 0: 0。空きは 13。"}));
 }
 
 // Orca takes a caret that moves in a control with the focus for that control's focus, and

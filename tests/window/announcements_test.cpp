@@ -3,6 +3,8 @@
 #include "game/catalogue.h"
 #include "tests/support/game/test_names.h"
 #include "tests/support/window/window_driver.h"
+#include "window/game_window/keyboard_play.h"
+#include "window/game_window/scene.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -182,6 +184,61 @@ TEST_F(AScreenReaderIsTold, ItFromANotificationThatNeverShows) {
     EXPECT_EQ(told(), "選択した写真 ヤマセミ。\nヤマセミ。\n");
     EXPECT_EQ(toUtf8(face->text(QAccessible::Name)), "ヤマセミ。");
     EXPECT_FALSE(notification->isVisible());
+}
+
+// The report keys, pressed where the focus is: what each tells, and that it changes nothing.
+class TheReportKeys : public AScreenReaderIsTold {
+protected:
+    TheReportKeys() { driver.activate(); }
+
+    // Presses a key on a control with the focus, and checks that nothing else
+    // changed: no write a player sees, no beep.
+    std::string toldByKeyOn(game::ControlId id, Qt::Key key) {
+        (void)told();
+        driver.mainWindow().control(id)->setFocus(Qt::TabFocusReason);
+        const Scene before = sceneOf(driver.ui());
+        const int beeps = driver.ui().beeps();
+        pressKey(key);
+        EXPECT_EQ(sceneOf(driver.ui()), before) << "the key changed what a player sees";
+        EXPECT_EQ(driver.ui().beeps(), beeps);
+        return told();
+    }
+};
+
+TEST_F(TheReportKeys, TellTheLinesOfTheFocusedCellAndWhereTheGameStands) {
+    setPuzzle();
+    place(1);
+    EXPECT_EQ(toldByKeyOn(game::boardCell(2), KeyboardPlay::LinesKey),
+              "1行3列。1行は 空き、タカ、空き、空き。まだ フクロウ、ヤマセミ、カワセミ。"
+              "3列は 空き、空き、空き、カワセミ。まだ タカ、フクロウ、ヤマセミ。\n");
+    driver.tick();
+    EXPECT_EQ(toldByKeyOn(game::tile(3), KeyboardPlay::StandingKey),
+              "選択した写真 タカ。お手つき回数 0。時間  0: 0: 1。空きは 12。\n");
+    EXPECT_EQ(toldByKeyOn(game::UpButton, KeyboardPlay::StandingKey),
+              "選択した写真 タカ。お手つき回数 0。時間  0: 0: 1。空きは 12。\n");
+}
+
+TEST_F(TheReportKeys, TellTheLinesOnlyOnTheBoard) {
+    setPuzzle();
+    for (const game::ControlId id :
+         {game::ControlId(game::tile(0)), game::ControlId(game::SelectionBox),
+          game::ControlId(game::SetButton)}) {
+        EXPECT_EQ(toldByKeyOn(id, KeyboardPlay::LinesKey), "") << id;
+    }
+}
+
+// While the answer covers the board the lines are the answer's, which a player
+// sees then; once hidden, the lines tell the board again, and no answer bird.
+TEST_F(TheReportKeys, TellTheShownAnswerAndNeverTheHiddenOne) {
+    setPuzzle();
+    click(game::AnswerButton);
+    EXPECT_EQ(toldByKeyOn(game::answerCell(7), KeyboardPlay::LinesKey),
+              "2行4列。2行は フクロウ、カワセミ、ヤマセミ、タカ。そろっています。"
+              "4列は カワセミ、タカ、ヤマセミ、フクロウ。そろっています。\n");
+    click(game::AnswerButton);
+    EXPECT_EQ(toldByKeyOn(game::boardCell(7), KeyboardPlay::LinesKey),
+              "2行4列。2行は 空き、空き、空き、タカ。まだ フクロウ、ヤマセミ、カワセミ。"
+              "4列は 空き、タカ、ヤマセミ、空き。まだ フクロウ、カワセミ。\n");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "game/layout.h"
 #include "window/game_window/focus_neighbours.h"
+#include "window/game_window/report_sentences.h"
 
 #include <QKeyEvent>
 
@@ -48,8 +49,9 @@ bool canTakeFocus(const QWidget& widget) {
 
 } // namespace
 
-KeyboardPlay::KeyboardPlay(const QtOperations& controls, QObject* parent)
-    : QObject(parent), controls_(controls) {
+KeyboardPlay::KeyboardPlay(const QtOperations& controls, Announcements& announcements,
+                           QObject* parent)
+    : QObject(parent), controls_(controls), announcements_(announcements) {
     for (const game::ControlLayout& row : game::layout()) {
         if (row.kind() == game::Kind::PictureBox || row.kind() == game::Kind::Button) {
             QWidget* widget = controls_.widget(row.id);
@@ -72,6 +74,9 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const game::ControlId id = found->second;
+    if (reportKey(id, key)) {
+        return true;
+    }
     if (auto* box = qobject_cast<PictureBox*>(watched)) {
         return pictureBoxKey(id, box, key);
     }
@@ -107,6 +112,25 @@ bool KeyboardPlay::pictureBoxKey(game::ControlId id, PictureBox* box, const QKey
         (game::isBoardCell(id) ? box : chosen)->focusByKeyboard();
     }
     return true;
+}
+
+// Held down, a report key would tell its sentence over and over, each cutting
+// the last short: it is told once per press.
+bool KeyboardPlay::reportKey(game::ControlId id, const QKeyEvent& key) {
+    const bool onCell = game::isBoardCell(id) || game::isAnswerCell(id);
+    if (key.key() == LinesKey && onCell) {
+        if (!key.isAutoRepeat()) {
+            announcements_.tell(linesSentence(sceneOf(controls_), id.index));
+        }
+        return true;
+    }
+    if (key.key() == StandingKey) {
+        if (!key.isAutoRepeat()) {
+            announcements_.tell(standingSentence(sceneOf(controls_)));
+        }
+        return true;
+    }
+    return false;
 }
 
 } // namespace window

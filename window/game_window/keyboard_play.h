@@ -1,7 +1,9 @@
-// Playing the window from the keyboard: the arrow keys, the digits and Enter on the push buttons.
+// Playing the window from the keyboard: the arrow keys, the digits, Enter on the push buttons and
+// the report keys.
 #pragma once
 
 #include "game/controls.h"
+#include "window/game_window/announcements.h"
 #include "window/game_window/qt_operations.h"
 
 #include <QObject>
@@ -17,12 +19,22 @@ namespace window {
 // focus then stays on a board cell, so that a piece is chosen and placed without
 // leaving the board, and goes to the chosen tile from the tile row; on any other
 // picture box a digit does nothing. Enter on a
-// push button clicks it, as Space does. Every other key goes on as before.
+// push button clicks it, as Space does.
+//
+// Two keys tell a screen reader what a sighted player takes in at a glance,
+// changing nothing: L on a board cell (or the answer cell over it) the lines
+// through it, with the birds they hold and lack; S on any picture box or button
+// where the game stands. Letters, unlike the keypad, Insert and Caps Lock, are
+// no screen reader's keys outside a document, and need no modifier. Every other
+// key goes on as before.
 class KeyboardPlay final : public QObject {
 public:
+    static constexpr Qt::Key LinesKey = Qt::Key_L;
+    static constexpr Qt::Key StandingKey = Qt::Key_S;
+
     // Watches every picture box and push button of `controls`, for as long as
-    // this object, a child of `parent`, lives.
-    KeyboardPlay(const QtOperations& controls, QObject* parent);
+    // this object, a child of `parent`, lives; tells the reports by `announcements`.
+    KeyboardPlay(const QtOperations& controls, Announcements& announcements, QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,7 +42,10 @@ protected:
 private:
     bool pictureBoxKey(game::ControlId id, PictureBox* box, const QKeyEvent& key);
 
+    bool reportKey(game::ControlId id, const QKeyEvent& key);
+
     const QtOperations& controls_;
+    Announcements& announcements_;
     std::map<const QObject*, game::ControlId> watched_;
 };
 

@@ -69,7 +69,7 @@ MainWindow::MainWindow(const QString& platformName)
     }
     bindEvents();
     setFocusOrder(ui_);
-    new KeyboardPlay(ui_, this);
+    new KeyboardPlay(ui_, announcements_, this);
     game::deliver(game_, game::TheWindow, game::Event::Load);
 }
 

@@ -11,12 +11,21 @@ Scene sceneOf(const game::Operations& window) {
     for (int i = 0; i < game::CellCount; ++i) {
         scene.board.at(i) = pictureDescription(window.picture(game::boardCell(i)));
     }
+    // The answer cells are shown and hidden all together.
+    scene.answerShown = window.visible(game::answerCell(0));
+    if (scene.answerShown) {
+        for (int i = 0; i < game::CellCount; ++i) {
+            scene.answer.at(i) = pictureDescription(window.picture(game::answerCell(i)));
+        }
+    }
+    for (int t = 0; t < game::TileCount; ++t) {
+        scene.tiles.at(t) = pictureDescription(window.picture(game::tile(t)));
+    }
     scene.selection = pictureDescription(window.picture(game::SelectionBox));
     scene.puzzleNumber = toQString(window.text(game::PuzzleNumberBox));
     scene.missCount = toQString(window.text(game::MissCountBox));
+    scene.time = toQString(window.text(game::TimeBox));
     scene.messageLine = toQString(window.caption(game::MessageLine));
-    // The answer cells are shown and hidden all together.
-    scene.answerShown = window.visible(game::answerCell(0));
     return scene;
 }
 

@@ -3,7 +3,7 @@
 # says, in order: the focus reaching the text boxes by name, puzzle 1 set, a piece placed
 # without leaving its cell, a miss, the answer shown and hidden, the count and the clock
 # read as the focus reaches them, the rest of the solve and the win with its time, and
-# never the clock's tick.
+# never the clock's tick; then puzzle 2 solved from Orca's words alone, by the lines key.
 #
 # Usage: with_orca_test.sh PROGRAM
 # Everything runs apart from the machine's own desktop: a session bus and an accessibility
@@ -271,6 +271,103 @@ if spoken | tail -n +"$((solving_from + 1))" | grep -E "[0-9]+: *[0-9]+: *[0-9]+
     grep -v "正解です。" >/dev/null; then
     fail "Orca spoke the clock's tick"
 fi
+# Orca speaks what the game tells as soon as it can: by now it has said all of it.
+if [ "$(spoken | grep -c "^notification ")" -ne "$notifications" ]; then
+    fail "Orca spoke notifications beyond the $notifications expected"
+fi
+
+# Puzzle 2 solved from what Orca says alone, as a blind player would: the tiles' birds heard
+# as Tab passes them, the board heard as the puzzle is set, and then, cell by cell, the
+# lines key's words: every line through the cell, with the birds it holds and lacks. A bird
+# is placed only where the lines leave exactly one; round and round until the win is told.
+heard_text() { spoken | sed -n "${heard_so_far}p"; }
+key Up Up Up
+heard "^盤面 1行1列 image\.$"
+key Tab
+heard "^問題セット push button\.$"
+tile_birds=()
+for _ in 1 2 3 4; do
+    key Tab
+    heard "^.+の写真 image\.$"
+    name=$(heard_text)
+    tile_birds+=("${name%の写真 image.}")
+done
+key Tab Tab
+heard "^問題番号を一つ上げる push button\.$"
+key space
+told "問題番号 2。"
+key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+heard "^問題セット push button\.$"
+key space
+told "(盤面 [1-4]行[1-4]列 [^、。]+、)*盤面 [1-4]行[1-4]列 [^、。]+。お手つき回数 0。お手つきは１０回までです。"
+board=$work/board
+printf '空き\n%.0s' $(seq 16) >"$board"
+set_sentence=$(heard_text)
+while read -r row column bird; do
+    sed -i "$(((row - 1) * 4 + column))s/.*/$bird/" "$board"
+done < <(grep -oE "盤面 [1-4]行[1-4]列 [^、。]+" <<<"${set_sentence#notification }" |
+    sed -E 's/盤面 ([1-4])行([1-4])列 (.+)/\1 \2 \3/')
+key shift+Tab
+heard "^盤面 1行1列 image\.$"
+key s
+told "選択した写真 ${tile_birds[0]}。お手つき回数 0。時間 [ 0-9:]+。空きは 13。"
+
+# Forth along the rows and back, each move to a neighbouring cell.
+path=(11 12 13 14 24 23 22 21 31 32 33 34 44 43 42 41)
+forth=(Right Right Right Down Left Left Left Down Right Right Right Down Left Left Left)
+back=(Left Left Left Up Right Right Right Up Left Left Left Up Right Right Right)
+chosen_bird=${tile_birds[0]}
+empty=$(grep -c '^空き$' "$board")
+at=0 step=1 placed_in_round=0
+while true; do
+    row=${path[$at]:0:1} column=${path[$at]:1:1}
+    if [ "$(sed -n "$(((row - 1) * 4 + column))p" "$board")" = 空き ]; then
+        key l
+        told "${row}行${column}列。.*"
+        lines=$(heard_text)
+        candidates=$(python3 "$(dirname "$0")/heard_lines.py" "$board" "$row" "$column" \
+            "${lines#notification }" "${tile_birds[@]}") || fail "the lines of ${row}行${column}列 were not as heard"
+        if [ "$(grep -c . <<<"$candidates")" -eq 1 ]; then
+            bird=$candidates
+            for tile in 1 2 3 4; do
+                if [ "${tile_birds[$((tile - 1))]}" = "$bird" ]; then
+                    break
+                fi
+            done
+            key "$tile"
+            if [ "$bird" != "$chosen_bird" ]; then
+                told "選択した写真 $bird。"
+                chosen_bird=$bird
+            fi
+            key Return
+            empty=$((empty - 1))
+            if [ "$empty" -eq 0 ]; then
+                told "$bird。正解です。時間は[ 0-9]+:[ 0-9]+:[ 0-9]+でした。"
+                break
+            fi
+            told "$bird。"
+            sed -i "$(((row - 1) * 4 + column))s/.*/$bird/" "$board"
+            placed_in_round=1
+        fi
+    fi
+    # At either end of the path the round is over: it turns back, or fails where it placed nothing.
+    if [ $((at + step)) -lt 0 ] || [ $((at + step)) -ge ${#path[@]} ]; then
+        if [ "$placed_in_round" -eq 0 ]; then
+            fail "a whole round of the board left no cell with a single bird"
+        fi
+        placed_in_round=0
+        step=$((-step))
+    fi
+    if [ "$step" -eq 1 ]; then
+        key "${forth[$at]}"
+    else
+        key "${back[$((at - 1))]}"
+    fi
+    at=$((at + step))
+    heard "^盤面 ${path[$at]:0:1}行${path[$at]:1:1}列 image\.$"
+done
+echo "Puzzle 2 solved from Orca's words alone"
+
 # Orca speaks what the game tells as soon as it can: by now it has said all of it.
 if [ "$(spoken | grep -c "^notification ")" -ne "$notifications" ]; then
     fail "Orca spoke notifications beyond the $notifications expected"

@@ -130,9 +130,8 @@ TEST_F(ABoardTable, StandsInATreeWhereEveryNodeIsWhereItsParentSaysItIs) {
 
 // Only the board's own cells stand in it; an answer cell lies inside its board cell.
 TEST_F(ABoardTable, HoldsNoOtherPictureBox) {
-    const game::PictureBoxId others[] = {game::tile(0),        game::tile(3),
-                                         game::SelectionBox,   game::Decoration,
-                                         game::EmptyPicture,   game::answerCell(5)};
+    const game::PictureBoxId others[] = {game::tile(0),    game::tile(3),      game::SelectionBox,
+                                         game::Decoration, game::EmptyPicture, game::answerCell(5)};
     for (const game::PictureBoxId id : others) {
         QAccessibleInterface* face = interfaceOf(id);
         EXPECT_EQ(face->tableCellInterface(), nullptr) << game::controlName(id);
@@ -145,8 +144,10 @@ TEST_F(ABoardTable, HoldsNoOtherPictureBox) {
 
 TEST_F(ABoardTable, IsWhereItsCellsAreAndFindsTheCellUnderAPoint) {
     QAccessibleInterface* table = board();
-    EXPECT_EQ(table->rect(), interfaceOf(game::boardCell(0))->rect().united(
-                                 interfaceOf(game::boardCell(game::CellCount - 1))->rect()));
+    EXPECT_EQ(table->rect(),
+              interfaceOf(game::boardCell(0))
+                  ->rect()
+                  .united(interfaceOf(game::boardCell(game::CellCount - 1))->rect()));
     const QPoint centre = driver.mainWindow().mapToGlobal(driver.centreOf(game::boardCell(6)));
     EXPECT_EQ(windowInterface()->childAt(centre.x(), centre.y()), table);
     EXPECT_EQ(table->childAt(centre.x(), centre.y()), interfaceOf(game::boardCell(6)));

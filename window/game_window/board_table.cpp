@@ -33,9 +33,8 @@ int BoardTable::indexOf(const QObject* widget) const {
 }
 
 BoardTable* BoardTable::of(const QWidget* window) {
-    return window != nullptr
-               ? window->findChild<BoardTable*>(QString(), Qt::FindDirectChildrenOnly)
-               : nullptr;
+    return window != nullptr ? window->findChild<BoardTable*>(QString(), Qt::FindDirectChildrenOnly)
+                             : nullptr;
 }
 
 BoardTable* BoardTable::holding(const QWidget* widget) {

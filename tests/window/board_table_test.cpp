@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -130,8 +131,8 @@ TEST_F(ABoardTable, StandsInATreeWhereEveryNodeIsWhereItsParentSaysItIs) {
 
 // Only the board's own cells stand in it; an answer cell lies inside its board cell.
 TEST_F(ABoardTable, HoldsNoOtherPictureBox) {
-    const game::PictureBoxId others[] = {game::tile(0),    game::tile(3),      game::SelectionBox,
-                                         game::Decoration, game::EmptyPicture, game::answerCell(5)};
+    const std::array others{game::tile(0),    game::tile(3),      game::SelectionBox,
+                            game::Decoration, game::EmptyPicture, game::answerCell(5)};
     for (const game::PictureBoxId id : others) {
         QAccessibleInterface* face = interfaceOf(id);
         EXPECT_EQ(face->tableCellInterface(), nullptr) << game::controlName(id);

@@ -16,8 +16,8 @@ QString accessibleNameOf(game::ControlId id);
 // Gives picture boxes the role of a picture, labels that of static text and the
 // hidden notification that of a notification, so that a screen reader says what
 // they are, and lets it press the picture boxes that take clicks (the tiles, the
-// selection box, the board cells) as a left click does; once per program, before
-// the window is built.
+// selection box, the board cells) as a left click does; puts the board's cells in
+// the board's table (BoardTable); once per program, before the window is built.
 void installAccessibleRoles();
 
 } // namespace window

@@ -3,6 +3,7 @@
 
 #include "game/events.h"
 #include "window/game_window/accessibility.h"
+#include "window/game_window/board_table.h"
 #include "window/game_window/keyboard_play.h"
 #include "window/look/conversions.h"
 #include "window/look/style.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(const QString& platformName)
     for (const game::ControlLayout& row : game::layout()) {
         createControl(row);
     }
+    new BoardTable(ui_, this);
     bindEvents();
     setFocusOrder(ui_);
     new KeyboardPlay(ui_, announcements_, this);

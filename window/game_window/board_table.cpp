@@ -1,0 +1,295 @@
+// The board's table for screen readers: its cells, its row and column headers, and where each
+// cell stands in it.
+#include "window/game_window/board_table.h"
+
+#include "window/game_window/qt_operations.h"
+
+#include <QAccessibleObject>
+
+#include <memory>
+
+namespace window {
+
+BoardTable::BoardTable(const QtOperations& ui, QWidget* window) : QObject(window) {
+    for (int i = 0; i < game::CellCount; ++i) {
+        cells_.at(i) = ui.widget(game::boardCell(i));
+    }
+}
+
+QWidget* BoardTable::cell(int index) const {
+    return index >= 0 && index < game::CellCount ? cells_.at(index).data() : nullptr;
+}
+
+int BoardTable::indexOf(const QObject* widget) const {
+    if (widget == nullptr) {
+        return -1;
+    }
+    for (int i = 0; i < game::CellCount; ++i) {
+        if (cells_.at(i) == widget) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+BoardTable* BoardTable::of(const QWidget* window) {
+    return window != nullptr ? window->findChild<BoardTable*>(QString(), Qt::FindDirectChildrenOnly)
+                             : nullptr;
+}
+
+BoardTable* BoardTable::holding(const QWidget* widget) {
+    BoardTable* board = of(widget->parentWidget());
+    return board != nullptr && board->indexOf(widget) >= 0 ? board : nullptr;
+}
+
+namespace {
+
+constexpr int Side = game::BoardSide;
+
+// The children of the table: the cells row by row, then the column headers and the row
+// headers. Qt's bridge reads an index into the table as a child's index in some requests and
+// as a cell's row-major index in others: with the cells first, both readings agree.
+constexpr int HeaderCount = 2 * Side;
+constexpr int FirstHeader = game::CellCount;
+
+class AccessibleBoard;
+
+// The header of one row or column, named as a player reads the board. Nothing on the screen
+// shows it, so it has no place there.
+class BoardHeader final : public QAccessibleInterface {
+public:
+    BoardHeader(AccessibleBoard* board, Qt::Orientation orientation, int index)
+        : board_(board), orientation_(orientation), index_(index) {}
+
+    [[nodiscard]] static QString nameOf(Qt::Orientation orientation, int index) {
+        return QString::number(index + 1) +
+               (orientation == Qt::Horizontal ? QStringLiteral("列") : QStringLiteral("行"));
+    }
+
+    [[nodiscard]] bool isValid() const override;
+    [[nodiscard]] QObject* object() const override { return nullptr; }
+    [[nodiscard]] QWindow* window() const override;
+    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override {
+        return nullptr;
+    }
+    [[nodiscard]] QAccessibleInterface* parent() const override;
+    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    [[nodiscard]] int childCount() const override { return 0; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override {
+        return -1;
+    }
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? nameOf(orientation_, index_) : QString();
+    }
+    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+    [[nodiscard]] QRect rect() const override { return {}; }
+    [[nodiscard]] QAccessible::Role role() const override {
+        return orientation_ == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
+    }
+    [[nodiscard]] QAccessible::State state() const override;
+
+private:
+    AccessibleBoard* board_;
+    Qt::Orientation orientation_;
+    int index_;
+};
+
+class AccessibleBoard final : public QAccessibleObject, public QAccessibleTableInterface {
+public:
+    explicit AccessibleBoard(BoardTable* board) : QAccessibleObject(board) {
+        for (int i = 0; i < Side; ++i) {
+            headers_.at(i) = QAccessible::registerAccessibleInterface(
+                std::make_unique<BoardHeader>(this, Qt::Horizontal, i).release());
+            headers_.at(Side + i) = QAccessible::registerAccessibleInterface(
+                std::make_unique<BoardHeader>(this, Qt::Vertical, i).release());
+        }
+    }
+    AccessibleBoard(const AccessibleBoard&) = delete;
+    AccessibleBoard& operator=(const AccessibleBoard&) = delete;
+    AccessibleBoard(AccessibleBoard&&) = delete;
+    AccessibleBoard& operator=(AccessibleBoard&&) = delete;
+    // Qt's cache owns the headers once registered: they go with the table.
+    ~AccessibleBoard() override {
+        for (const QAccessible::Id id : headers_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    [[nodiscard]] QAccessibleInterface* header(Qt::Orientation orientation, int index) const {
+        if (index < 0 || index >= Side) {
+            return nullptr;
+        }
+        return QAccessible::accessibleInterface(
+            headers_.at(orientation == Qt::Horizontal ? index : Side + index));
+    }
+
+    // The interface of a cell's widget; none once it is gone.
+    [[nodiscard]] QAccessibleInterface* cell(int index) const {
+        QWidget* widget = board()->cell(index);
+        return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    }
+
+    [[nodiscard]] QWindow* window() const override {
+        const QAccessibleInterface* holder = parent();
+        return holder != nullptr ? holder->window() : nullptr;
+    }
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(board()->parent());
+    }
+    [[nodiscard]] QAccessibleInterface* child(int index) const override {
+        if (index >= FirstHeader && index < FirstHeader + HeaderCount) {
+            return QAccessible::accessibleInterface(headers_.at(index - FirstHeader));
+        }
+        return cell(index);
+    }
+    [[nodiscard]] int childCount() const override { return HeaderCount + game::CellCount; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) {
+            return -1;
+        }
+        for (int i = 0; i < HeaderCount; ++i) {
+            if (QAccessible::accessibleInterface(headers_.at(i)) == child) {
+                return FirstHeader + i;
+            }
+        }
+        return board()->indexOf(child->object());
+    }
+    [[nodiscard]] QAccessibleInterface* focusChild() const override {
+        for (int i = 0; i < game::CellCount; ++i) {
+            if (const QWidget* widget = board()->cell(i); widget != nullptr && widget->hasFocus()) {
+                return cell(i);
+            }
+        }
+        return nullptr;
+    }
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? QStringLiteral("盤面") : QString();
+    }
+    // Where the cells are: the table is shown while they are.
+    [[nodiscard]] QRect rect() const override {
+        QRect united;
+        for (int i = 0; i < game::CellCount; ++i) {
+            if (const QAccessibleInterface* face = cell(i)) {
+                united |= face->rect();
+            }
+        }
+        return united;
+    }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Table; }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        const QWidget* first = board()->cell(0);
+        state.invisible = first == nullptr || !first->isVisible();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface) {
+            return static_cast<QAccessibleTableInterface*>(this);
+        }
+        return QAccessibleObject::interface_cast(type);
+    }
+
+    [[nodiscard]] QAccessibleInterface* caption() const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface* summary() const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= Side || column < 0 || column >= Side) {
+            return nullptr;
+        }
+        return cell(row * Side + column);
+    }
+    [[nodiscard]] QString columnDescription(int column) const override {
+        return BoardHeader::nameOf(Qt::Horizontal, column);
+    }
+    [[nodiscard]] QString rowDescription(int row) const override {
+        return BoardHeader::nameOf(Qt::Vertical, row);
+    }
+    [[nodiscard]] int columnCount() const override { return Side; }
+    [[nodiscard]] int rowCount() const override { return Side; }
+
+    // A cell is pressed, never selected.
+    [[nodiscard]] int selectedCellCount() const override { return 0; }
+    [[nodiscard]] QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    [[nodiscard]] int selectedColumnCount() const override { return 0; }
+    [[nodiscard]] int selectedRowCount() const override { return 0; }
+    [[nodiscard]] QList<int> selectedColumns() const override { return {}; }
+    [[nodiscard]] QList<int> selectedRows() const override { return {}; }
+    [[nodiscard]] bool isColumnSelected(int /*column*/) const override { return false; }
+    [[nodiscard]] bool isRowSelected(int /*row*/) const override { return false; }
+    bool selectRow(int /*row*/) override { return false; }
+    bool selectColumn(int /*column*/) override { return false; }
+    bool unselectRow(int /*row*/) override { return false; }
+    bool unselectColumn(int /*column*/) override { return false; }
+    // The board never gains or loses a row or a column.
+    void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
+
+private:
+    [[nodiscard]] BoardTable* board() const { return static_cast<BoardTable*>(object()); }
+
+    std::array<QAccessible::Id, HeaderCount> headers_{};
+};
+
+bool BoardHeader::isValid() const {
+    return board_->isValid();
+}
+
+QWindow* BoardHeader::window() const {
+    return board_->window();
+}
+
+QAccessibleInterface* BoardHeader::parent() const {
+    return board_;
+}
+
+QAccessible::State BoardHeader::state() const {
+    return board_->state();
+}
+
+AccessibleBoard* accessibleBoardOf(const QWidget* cell) {
+    BoardTable* board = BoardTable::holding(cell);
+    return board != nullptr
+               ? dynamic_cast<AccessibleBoard*>(QAccessible::queryAccessibleInterface(board))
+               : nullptr;
+}
+
+} // namespace
+
+QAccessibleInterface* newAccessibleBoard(BoardTable* board) {
+    return new AccessibleBoard(board);
+}
+
+int BoardCellPlace::index() const {
+    const BoardTable* board = BoardTable::holding(cell_);
+    return board != nullptr ? board->indexOf(cell_) : -1;
+}
+
+int BoardCellPlace::rowIndex() const {
+    const int place = index();
+    return place >= 0 ? place / Side : -1;
+}
+
+int BoardCellPlace::columnIndex() const {
+    const int place = index();
+    return place >= 0 ? place % Side : -1;
+}
+
+QList<QAccessibleInterface*> BoardCellPlace::columnHeaderCells() const {
+    const AccessibleBoard* board = accessibleBoardOf(cell_);
+    if (board == nullptr) {
+        return {};
+    }
+    return {board->header(Qt::Horizontal, columnIndex())};
+}
+
+QList<QAccessibleInterface*> BoardCellPlace::rowHeaderCells() const {
+    const AccessibleBoard* board = accessibleBoardOf(cell_);
+    if (board == nullptr) {
+        return {};
+    }
+    return {board->header(Qt::Vertical, rowIndex())};
+}
+
+QAccessibleInterface* BoardCellPlace::table() const {
+    return accessibleBoardOf(cell_);
+}
+
+} // namespace window

@@ -233,7 +233,7 @@ check_installed_tree() {
     thumbnail=$(mktemp)
     for icon in "$icons"/*/apps/"$app_id".*; do
         if ! output=$(gdk-pixbuf-thumbnailer -s 64 "$icon" "$thumbnail" 2>&1) || ! is_png "$thumbnail"; then
-            problem "GdkPixbuf cannot load the icon ${icon#"$usr/share/icons/"}:" $output
+            problem "GdkPixbuf cannot load the icon ${icon#"$usr/share/icons/"}: $(tr '\n' ' ' <<<"$output")"
         fi
         : >"$thumbnail"
     done

@@ -87,8 +87,7 @@ QImage screenshot() {
     // The window's events go on being handled meanwhile, as the compositor may ask.
     (void)QTest::qWaitFor([&shooter] { return shooter.state() == QProcess::NotRunning; },
                           static_cast<int>(std::chrono::milliseconds(Patience).count()));
-    const QStringList shots =
-        QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
     if (shooter.state() != QProcess::NotRunning || shooter.exitCode() != 0 || shots.size() != 1) {
         throw std::runtime_error("weston-screenshooter took no screenshot: " +
                                  shooter.readAllStandardError().toStdString());

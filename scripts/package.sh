@@ -4,7 +4,8 @@
 #
 # Usage: scripts/package.sh
 # Installs the packaging tools it lacks (with sudo when not run as root). Everything it
-# makes goes to build/package/: the two roots, the packages, the logs. The machine's own
+# makes goes to build/package/: the two roots, the packages, the logs, and every tool's
+# temporary files, none of which may be left in the machine's /tmp. The machine's own
 # package set is never built against nor changed: sbuild and autopkgtest each unpack a
 # root of their own in a user namespace and throw it away after.
 set -euo pipefail
@@ -38,27 +39,37 @@ logged() {
     fi
 }
 
+# Root runs the rest in a private mount namespace, where /tmp is a folder of the build's
+# own: whatever a tool writes there in spite of TMPDIR is found at the end, and none of
+# it lands in the machine's /tmp, which root's other processes share.
 # sbuild's and autopkgtest's unshare modes map the root's users onto the caller's
 # subordinate ids, which they read from /etc/subuid and /etc/subgid. A user account
 # normally has a range there; root normally has none. Root needs no permission to map
-# ids, so for root the range is given in a private mount namespace: a file of one line
-# is mounted over each of the two files for this script's own processes, and the
+# ids, so where it has none the range is given in that namespace too: a file of one
+# line is mounted over each of the two files for this script's own processes, and the
 # machine's files stay as they are. A user without a range is told how to add one.
-if [ "${1:-}" = --with-subordinate-ids ]; then
-    mount --bind "$2/subuid" /etc/subuid
-    mount --bind "$2/subgid" /etc/subgid
+private_mounts=""
+if [ "${1:-}" = --in-private-mounts ]; then
+    private_mounts=yes
+    if [ -n "$2" ]; then
+        mount --bind "$2/subuid" /etc/subuid
+        mount --bind "$2/subgid" /etc/subgid
+    fi
     shift 2
-elif [ "$(id -u)" -eq 0 ] && ! grep -qs '^root:' /etc/subuid; then
+elif [ "$(id -u)" -eq 0 ]; then
     require_packages "${PACKAGING_PACKAGES[@]}"
-    # A range past every range given to anyone, so that no user's files are mapped.
-    first=$(cat /etc/subuid /etc/subgid 2>/dev/null |
-        awk -F: 'BEGIN { end = 100000 } NF == 3 && $2 + $3 > end { end = $2 + $3 } END { print end }')
-    ids=$(mktemp -d)
-    trap 'rm -rf "$ids"' EXIT
-    echo "root:$first:65536" >"$ids/subuid"
-    cp "$ids/subuid" "$ids/subgid"
+    ids=""
+    if ! grep -qs '^root:' /etc/subuid; then
+        # A range past every range given to anyone, so that no user's files are mapped.
+        first=$(cat /etc/subuid /etc/subgid 2>/dev/null |
+            awk -F: 'BEGIN { end = 100000 } NF == 3 && $2 + $3 > end { end = $2 + $3 } END { print end }')
+        ids=$(mktemp -d)
+        trap 'rm -rf "$ids"' EXIT
+        echo "root:$first:65536" >"$ids/subuid"
+        cp "$ids/subuid" "$ids/subgid"
+    fi
     status=0
-    unshare --mount --propagation private -- "$0" --with-subordinate-ids "$ids" || status=$?
+    unshare --mount --propagation private -- "$0" --in-private-mounts "$ids" || status=$?
     exit "$status"
 else
     user=$(id -un)
@@ -78,11 +89,36 @@ fi
 
 version=$(dpkg-parsechangelog -S Version)
 package=$(dpkg-parsechangelog -S Source)
+distribution=$(dpkg-parsechangelog -S Distribution)
 arch=$(dpkg --print-architecture)
 
 # Whatever a run before left is made again: nothing is reused.
 rm -rf "$out"
-mkdir -p "$out/source" "$out/result" "$out/autopkgtest"
+mkdir -p "$out/source" "$out/result" "$out/autopkgtest" "$out/tmp"
+
+# Every tool keeps its temporary files here. lintian leaves databases behind wherever
+# TMPDIR points; sbuild unpacks its root where its configuration says, by default in
+# /tmp whatever TMPDIR says, and is given this configuration in place of the user's.
+export TMPDIR="$here/$out/tmp"
+export SBUILD_CONFIG="$here/$out/sbuild.conf"
+# shellcheck disable=SC2016 # Perl, which reads TMPDIR itself
+printf '%s\n' '$unshare_tmpdir_template = "$ENV{TMPDIR}/tmp.sbuild.XXXXXXXXXX";' '1;' >"$SBUILD_CONFIG"
+
+# The entries of /tmp that count as this run's: in root's private namespace all of them,
+# as that /tmp is a folder of the build's own; elsewhere those of this user's.
+if [ -n "$private_mounts" ]; then
+    mkdir -p "$out/private-tmp"
+    chmod 1777 "$out/private-tmp"
+    mount --bind "$out/private-tmp" /tmp
+fi
+tmp_entries() {
+    if [ -n "$private_mounts" ]; then
+        find /tmp -mindepth 1 -maxdepth 1 -printf '%f\n' | sort
+    else
+        find /tmp -mindepth 1 -maxdepth 1 -user "$(id -u)" -printf '%f\n' | sort
+    fi
+}
+tmp_before=$(tmp_entries)
 
 step "Making the clean $suite roots with mmdebstrap, one to build in and one to test in:"
 # The build root is what Debian's build machines start from (the buildd variant: the
@@ -111,7 +147,8 @@ DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}"
 export DEB_BUILD_OPTIONS
 (
     cd "$tree"
-    sbuild --chroot-mode=unshare --chroot="$here/$out/$suite-build.tar" --dist="$suite" \
+    # The distribution is the changelog's, which the .changes must name too.
+    sbuild --chroot-mode=unshare --chroot="$here/$out/$suite-build.tar" --dist="$distribution" \
         --source --no-clean-source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
         --build-dir="$here/$out/result" >"$here/$out/sbuild.log" 2>&1
 ) || {
@@ -147,6 +184,13 @@ if [ "$status" -ne 0 ]; then
     tail -n 80 "$out/autopkgtest.log" >&2
     fail "autopkgtest failed (status $status); its whole log is $out/autopkgtest.log"
 fi
+
+step "Checking that the tools left nothing in /tmp:"
+left=$(comm -13 <(printf '%s\n' "$tmp_before") <(tmp_entries))
+if [ -n "$left" ]; then
+    fail "left in /tmp, where no tool's temporary files belong: $(tr '\n' ' ' <<<"$left")"
+fi
+echo "/tmp holds nothing new of this run's."
 
 step
 echo "package: built, lintian-clean and tested in $((SECONDS - started)) s: $changes"

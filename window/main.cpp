@@ -61,6 +61,7 @@ int main(int /*argc*/, char** argv) {
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yorubena.Yorubena"));
     window::useWindowStyle();
+    window::useWindowFont();
     window::MainWindow mainWindow;
     mainWindow.show();
     // The font check waits until the window is drawn: run before, it would load

@@ -6,12 +6,18 @@
 # The icon set's sizes, ICON_SIZES, and the PNG readers is_png and png_header.
 source "$(dirname "${BASH_SOURCE[0]}")/../../packaging/icon_set.sh"
 
-# Every command the checks run, with the Debian package that brings it.
+# Every command the checks run, with the Debian package that brings it; GdkPixbuf's loader
+# of SVGs and the Japanese locale's source, which the manual pages are rendered in.
 require_check_tools() {
     local missing=() entry
-    for entry in desktop-file-validate:desktop-file-utils appstreamcli:appstream od:coreutils; do
+    for entry in desktop-file-validate:desktop-file-utils appstreamcli:appstream od:coreutils \
+        gdk-pixbuf-thumbnailer:libgdk-pixbuf2.0-bin man:man-db localedef:libc-bin; do
         command -v "${entry%%:*}" >/dev/null 2>&1 || missing+=("${entry#*:}")
     done
+    if ! compgen -G "/usr/lib/*/gdk-pixbuf-2.0/*/loaders/libpixbufloader-svg.so" >/dev/null; then
+        missing+=(librsvg2-common)
+    fi
+    [ -f /usr/share/i18n/locales/ja_JP ] || missing+=(locales)
     if [ ${#missing[@]} -ne 0 ]; then
         echo "These checks need the Debian packages: ${missing[*]}" >&2
         return 1
@@ -45,12 +51,28 @@ metainfo_text() {
     sed -n "s|^ *$2\([^<]*\)</.*|\1|p" "$1" | head -n 1
 }
 
+# The locale the Japanese manual page is read in, made once into a folder of the test's own
+# (LOCPATH), so that the machine's locales are neither needed nor changed: `make_japanese_locale DIR`
+# sets check_locales to DIR.
+make_japanese_locale() {
+    local said
+    mkdir -p "$1"
+    if ! said=$(localedef -i ja_JP -f UTF-8 "$1/ja_JP.UTF-8" 2>&1); then
+        echo "$said"
+        echo "FAIL: localedef could not make the ja_JP.UTF-8 locale" >&2
+        return 1
+    fi
+    check_locales=$1
+}
+
 # How both install tests begin: `install_checked_tree DESTDIR CMAKE BUILD_DIR APP_ID PROGRAM VERSION BINDIR`
 # sets app_id, program, version and bindir from the test's arguments, installs the build into DESTDIR
-# and checks it, listing what it holds and returning non-zero if the checks find any problem.
+# and checks it, listing what it holds and returning non-zero if the checks find any problem. The
+# Japanese locale is made beside DESTDIR.
 install_checked_tree() {
     app_id=$4 program=$5 version=$6 bindir=$7
     require_check_tools
+    make_japanese_locale "$1.locales"
     install_into "$2" "$3" "$1"
     if ! check_installed_tree "$1" "$app_id" "$program" "$version" "$bindir"; then
         echo "FAIL: the build's own installed tree does not pass the checks; it held:" >&2
@@ -63,6 +85,46 @@ install_checked_tree() {
 problem() {
     echo "FAIL: $*"
     failures=$((failures + 1))
+}
+
+# The widest line of a text in terminal columns, as glibc counts them: East Asian wide
+# characters take two.
+display_width() {
+    LC_ALL=C.UTF-8 wc -L <"$1"
+}
+
+# Checks a manual page as man shows it on a terminal of 80 columns in a locale:
+# `check_manual_page LANGUAGE PAGE LOCALE`. Whatever groff warns of, a character it
+# cannot show there or a line it cannot adjust or break, is a problem, and so is any line
+# wider than the terminal. The page is read from a folder that names no language, as
+# `man -l` reads it in the source tree: man gives a page in a man/ja folder Japanese line
+# breaking of its own accord, so the page must ask for it itself to read the same anywhere.
+check_manual_page() {
+    local language=$1 page=$2 locale=$3
+    local copy shown warnings width line
+    copy=$(mktemp)
+    shown=$(mktemp)
+    warnings=$(mktemp)
+    cp "$page" "$copy"
+    LOCPATH=$check_locales LANG=$locale LC_ALL=$locale MANWIDTH=80 \
+        man --warnings -l "$copy" >"$shown" 2>"$warnings" || true
+    if [ -s "$warnings" ]; then
+        problem "the $language manual page in $locale shows with warnings: $(head -n 3 "$warnings" | tr '\n' ' ')"
+    fi
+    if [ ! -s "$shown" ]; then
+        problem "man shows nothing of the $language manual page in $locale"
+    fi
+    width=$(display_width "$shown")
+    if [ "$width" -gt 80 ]; then
+        line=$(while IFS= read -r text; do
+            if [ "$(display_width <(printf '%s\n' "$text"))" -gt 80 ]; then
+                printf '%s\n' "$text"
+                break
+            fi
+        done <"$shown")
+        problem "the $language manual page in $locale is wider than 80 columns ($width): '$line'"
+    fi
+    rm -f "$copy" "$shown" "$warnings"
 }
 
 check_installed_tree() {
@@ -109,6 +171,13 @@ check_installed_tree() {
         if ! output=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1); then
             problem "appstreamcli validate rejects the metainfo: $output"
         fi
+        # The pedantic hints too, each with its explanation, but for one: the component ID is
+        # the desktop file's name, whose last part is capitalised as reverse-DNS application
+        # IDs are, and which desktops match the window's app id against.
+        local hints
+        output=$(appstreamcli validate --pedantic --explain --no-net "$metainfo" 2>&1 || true)
+        hints=$(grep -E '^[EWIP]: ' <<<"$output" | grep -v ': cid-contains-uppercase-letter ' || true)
+        [ -z "$hints" ] || problem "appstreamcli validate --pedantic finds in the metainfo: $output"
         if ! output=$(appstreamcli validate-tree --no-net --strict "$root" 2>&1); then
             problem "appstreamcli validate-tree rejects the installed tree: $output"
         fi
@@ -127,6 +196,12 @@ check_installed_tree() {
             problem "the metainfo's newest release '$release' is not the project's version $version"
         grep -q '<summary xml:lang="ja">' "$metainfo" || problem "the metainfo has no Japanese summary"
         grep -q '<p xml:lang="ja">' "$metainfo" || problem "the metainfo's description has no Japanese paragraph"
+        # Software centres offer the game to those who play without a mouse only if it says so.
+        local control
+        for control in keyboard pointing; do
+            sed -n '/<supports>/,/<\/supports>/p' "$metainfo" | grep -q "<control>$control</control>" ||
+                problem "the metainfo does not say the game supports $control input"
+        done
     fi
 
     # The icon set: every size, each a PNG of its nominal size with an alpha channel, and the SVG.
@@ -152,6 +227,17 @@ check_installed_tree() {
     elif ! grep -q '<svg ' "$svg"; then
         problem "the scalable icon is not an SVG"
     fi
+    # Every icon as GNOME's shell and file managers load it: through GdkPixbuf, which
+    # finds each file's format by itself; a file it does not recognise shows as a blank.
+    local icon thumbnail
+    thumbnail=$(mktemp)
+    for icon in "$icons"/*/apps/"$app_id".*; do
+        if ! output=$(gdk-pixbuf-thumbnailer -s 64 "$icon" "$thumbnail" 2>&1) || ! is_png "$thumbnail"; then
+            problem "GdkPixbuf cannot load the icon ${icon#"$usr/share/icons/"}: $(tr '\n' ' ' <<<"$output")"
+        fi
+        : >"$thumbnail"
+    done
+    rm -f "$thumbnail"
 
     # The manual page, in section 6 (games), in English and in Japanese, each for the program.
     local page language heading name section
@@ -167,6 +253,14 @@ check_installed_tree() {
             problem "the $language manual page is headed '$heading', not for $program in section 6"
         if [ "$language" = ja ] && ! LC_ALL=C grep -q '^\.SH [^ -~]' "$page"; then
             problem "the ja manual page has no Japanese section headings"
+        fi
+        # Each page in the locales of its readers; the English one also in the plain C locale,
+        # which shows no Japanese.
+        if [ "$language" = ja ]; then
+            check_manual_page ja "$page" ja_JP.UTF-8
+        else
+            check_manual_page en "$page" C.UTF-8
+            check_manual_page en "$page" C
         fi
     done
 

@@ -1,12 +1,16 @@
 // The window on a Wayland compositor: its size with the decorations Qt draws, its title and app id,
-// its rendering, and the bell of a miss.
+// the face of the title bar as the compositor shows it, its rendering, and the bell of a miss.
 #include "tests/support/window/window_driver.h"
 #include "window/look/conversions.h"
+#include "window/look/style.h"
 #include "window/platform/bell.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace window::testing {
@@ -65,6 +71,80 @@ void waitForTheFrame(const MainWindow& mainWindow) {
         FittingMs);
 }
 
+// The compositor's whole output as it shows it, taken by Weston's own screenshot client
+// (offered only by a Weston started with --debug, drawing with its pixman renderer).
+QImage screenshot() {
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        throw std::runtime_error("no folder for the screenshot");
+    }
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder.path());
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForStarted()) {
+        throw std::runtime_error("weston-screenshooter does not start");
+    }
+    // The window's events go on being handled meanwhile, as the compositor may ask.
+    (void)QTest::qWaitFor([&shooter] { return shooter.state() == QProcess::NotRunning; },
+                          static_cast<int>(std::chrono::milliseconds(Patience).count()));
+    const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    if (shooter.state() != QProcess::NotRunning || shooter.exitCode() != 0 || shots.size() != 1) {
+        throw std::runtime_error("weston-screenshooter took no screenshot: " +
+                                 shooter.readAllStandardError().toStdString());
+    }
+    return QImage(folder.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
+}
+
+// Where `image` lies in `screen`, found by the pixels of a part of it: its top-left corner.
+std::optional<QPoint> findIn(const QImage& screen, const QImage& image, const QRect& part) {
+    for (int y = 0; y + part.height() <= screen.height(); ++y) {
+        for (int x = 0; x + part.width() <= screen.width(); ++x) {
+            bool same = true;
+            for (int dy = 0; same && dy < part.height(); ++dy) {
+                for (int dx = 0; same && dx < part.width(); ++dx) {
+                    same = screen.pixel(x + dx, y + dy) ==
+                           image.pixel(part.left() + dx, part.top() + dy);
+                }
+            }
+            if (same) {
+                return QPoint(x, y) - part.topLeft();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// How wide the ink of a text is in a band of an image: from the first to the last column
+// holding a pixel unlike the background; 0 for none.
+int inkWidth(const QImage& image, const QRect& band, QRgb background) {
+    int first = -1;
+    int last = -1;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            if (image.pixel(x, y) != background) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// The width of the title's ink drawn as Qt's Wayland title bar draws it: the font it is
+// given at 14 pixels, on the bar's background.
+int titleInkWidth(const QString& title, QFont font, QRgb background) {
+    font.setPixelSize(14);
+    QImage image(800, 30, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, title);
+    painter.end();
+    return inkWidth(image, image.rect(), background);
+}
+
 class OnWayland : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,6 +168,44 @@ TEST_F(OnWayland, TheWindowMapsAtTheLayoutsOuterSizeWithQtsDecorationsInsideIt) 
     EXPECT_TRUE(window->isExposed());
     // The controls keep their places: the frame fits around them, not over them.
     EXPECT_EQ(mainWindow.control(game::boardCell(0))->pos(), QPoint(40, 16));
+}
+
+// Weston, like GNOME's compositor for Wayland windows, draws no title bar: Qt draws one
+// itself, and what it draws is read off the compositor's screen. The title's ink must be
+// as wide as in the window's proportional face; the desktop's default face, monospaced
+// on a Japanese desktop (FC_LANG=ja here), draws it wider.
+TEST_F(OnWayland, TheTitleBarShowsTheTitleInTheWindowsOwnFace) {
+    WindowDriver driver;
+    MainWindow& mainWindow = driver.mainWindow();
+    waitForTheFrame(mainWindow);
+    QTest::qWait(500); // until the compositor has shown the frame
+    const QImage content = mainWindow.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = screenshot();
+
+    // The window is found by the top-left corner of the board, and its title bar above it.
+    const QPoint cell = mainWindow.control(game::boardCell(0))->pos();
+    const std::optional<QPoint> at =
+        findIn(screen, content, QRect(cell - QPoint(4, 4), QSize(40, 40)));
+    ASSERT_TRUE(at.has_value()) << "the window is not on the screen";
+    const QMargins frame = mainWindow.windowHandle()->frameMargins();
+    const QRect bar(at->x() - frame.left(), at->y() - frame.top(),
+                    content.width() + frame.left() + frame.right(), frame.top());
+    ASSERT_TRUE(screen.rect().contains(bar)) << "the title bar is off the screen";
+    // The buttons take the bar's right end; the title is centred well clear of both ends.
+    const QRgb background = screen.pixel(bar.left() + 8, bar.center().y());
+    const QRect titleBand = bar.adjusted(8, 4, -100, -4);
+    const int shown = inkWidth(screen, titleBand, background);
+
+    const QString title = mainWindow.windowTitle();
+    const int inWindowFace = titleInkWidth(title, layoutFont({}), background);
+    const int inDefaultFace =
+        titleInkWidth(title, QFontDatabase::systemFont(QFontDatabase::GeneralFont), background);
+    constexpr int Tolerance = 2;
+    ASSERT_GT(std::abs(inWindowFace - inDefaultFace), 2 * Tolerance)
+        << "the two faces draw the title alike, " << inWindowFace << " pixels wide";
+    EXPECT_NEAR(shown, inWindowFace, Tolerance)
+        << "the title bar shows the title " << shown << " pixels wide; the window's face draws it "
+        << inWindowFace << " wide, the desktop's default face " << inDefaultFace;
 }
 
 TEST_F(OnWayland, TheWindowIsTitledWithTheLayoutsCaptionThatEndsInTheEntrysJapaneseName) {

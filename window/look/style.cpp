@@ -71,4 +71,8 @@ void useWindowStyle() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
+void useWindowFont() {
+    QApplication::setFont(layoutFont({}));
+}
+
 } // namespace window

@@ -33,4 +33,11 @@ QString missingCharacters(const QFont& font, const QStringList& texts);
 // the default colours and borders the layout relies on are the same everywhere.
 void useWindowStyle();
 
+// Makes the window's own font the application's, before the window is shown. Qt draws
+// with it wherever no widget names a font: in the title bar that Qt's Wayland plugin
+// draws itself where the compositor draws none, as GNOME's does not for Wayland windows,
+// whose title would otherwise take the desktop's default face (on a Japanese desktop a
+// monospaced one).
+void useWindowFont();
+
 } // namespace window

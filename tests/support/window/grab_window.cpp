@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     window::useWindowStyle();
+    window::useWindowFont();
     try {
         window::testing::WindowDriver driver;
         if (!driver.mainWindow().grab().toImage().save(QString::fromLocal8Bit(argv[1]))) {

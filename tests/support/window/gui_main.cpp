@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
     const std::jthread sessionBus = window::prepareScreenReaderBus();
     window::useJapaneseQtTexts(app);
     window::useWindowStyle();
+    window::useWindowFont();
     return RUN_ALL_TESTS();
 }

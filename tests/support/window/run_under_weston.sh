@@ -28,11 +28,18 @@ cleanup() {
 trap cleanup EXIT
 
 socket=yorubena-test
-# --no-config: no weston.ini of this machine's user changes the compositor;
-# --idle-time=0: the shell never locks the screen in the middle of a test.
+# A configuration of its own, so that no weston.ini of this machine's user changes the
+# compositor, and one without the shell's animations: a screen that fades in, or a window
+# that zooms in, shows other pixels than the window's for a while.
+printf '%s\n' '[shell]' startup-animation=none animation=none close-animation=none \
+    >"$runtime/weston.ini"
+# --idle-time=0: the shell never locks the screen in the middle of a test;
+# --use-pixman: it draws its output, and --debug: it lets a client take a screenshot of it,
+# so that a test sees what the compositor shows.
 # Root needs nothing more for the headless backend: it opens no seat or device.
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" \
-    --no-config --idle-time=0 --log="$runtime/weston.log" &
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --debug \
+    --socket="$socket" --config="$runtime/weston.ini" --idle-time=0 --log="$runtime/weston.log" \
+    2>>"$runtime/weston.log" &
 weston_pid=$!
 
 for _ in $(seq 100); do

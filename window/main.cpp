@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -51,17 +50,18 @@ private:
 } // namespace
 
 int main(int /*argc*/, char** argv) {
+    window::startQtsDBusThread();
     const std::unique_ptr<QApplication> app = window::startApplication(argv);
     if (app == nullptr) {
         return EXIT_FAILURE;
     }
-    // Joined when main returns; its work is done long before.
-    const std::jthread sessionBus = window::prepareScreenReaderBus();
+    window::ScreenReaderBuses screenReaderBuses;
     window::useJapaneseQtTexts(*app);
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yorubena.Yorubena"));
     window::useWindowStyle();
     window::useWindowFont();
+    screenReaderBuses.settle();
     window::MainWindow mainWindow;
     mainWindow.show();
     // The font check waits until the window is drawn: run before, it would load

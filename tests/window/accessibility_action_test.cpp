@@ -2,6 +2,7 @@
 // picture boxes, what the tree tells of the answer, and the events announced as the game runs.
 #include "tests/support/window/window_driver.h"
 #include "window/game_window/keyboard_play.h"
+#include "window/platform/session_bus.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -244,6 +245,11 @@ protected:
             GTEST_SKIP() << "the offscreen platform has no accessibility bridge to send "
                             "events to";
         }
+        // On a heavily loaded machine a healthy bus may greet too late: the start-up then
+        // switched the bridge off, and said so.
+        ASSERT_FALSE(window::screenReaderBridgeSwitchedOff())
+            << "the bus did not greet in time at start-up, so screen readers were switched off "
+               "for this run (see standard error)";
         ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
             << "Qt's accessibility bridge never became active";
     }

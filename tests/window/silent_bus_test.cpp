@@ -1,173 +1,333 @@
-// The real program on an X screen whose desktop bus does not answer: its window still comes, and
-// it says that screen readers are off. Run on a private X screen (on_a_private_x_screen.sh).
-#include "tests/support/window/listening_socket.h"
+// The real program on an X screen whose desktop buses fall short of a greeting, each handed over
+// in each way a desktop hands it: its window still comes, and it says that screen readers are off
+// exactly where it switched them off. Run on a private X screen (on_a_private_x_screen.sh).
+#include "tests/support/window/fake_bus.h"
+#include "tests/support/window/test_buses.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sys/types.h>
 
-#include <csignal>
-#include <cstring>
+#include <array>
+#include <functional>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+namespace window::testing {
 namespace {
 
-constexpr int PatienceMs = 15'000;
+// Long against the half second the program waits for a bus; short against libdbus's own wait.
+constexpr int PatienceMs = 8'000;
 const QString WindowTitle = QStringLiteral("tovimarギャラリー\u3000ヨルベナ");
 const QString SessionBusSilent = QStringLiteral("The session bus does not answer");
 const QString AccessibilityBusSilent = QStringLiteral("The accessibility bus does not answer");
-
-// A session bus daemon of the test's own, stopped as a debugger or the
-// desktop's freezing of a session would stop it, and let go at the end.
-class BusDaemon {
-public:
-    BusDaemon() {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address")});
-        if (daemon_.waitForStarted() && daemon_.waitForReadyRead(PatienceMs)) {
-            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-        }
-    }
-    BusDaemon(const BusDaemon&) = delete;
-    BusDaemon& operator=(const BusDaemon&) = delete;
-    BusDaemon(BusDaemon&&) = delete;
-    BusDaemon& operator=(BusDaemon&&) = delete;
-    ~BusDaemon() {
-        ::kill(static_cast<pid_t>(daemon_.processId()), SIGCONT);
-        daemon_.kill();
-        daemon_.waitForFinished();
-    }
-
-    [[nodiscard]] const QString& address() const { return address_; }
-    void stop() { ::kill(static_cast<pid_t>(daemon_.processId()), SIGSTOP); }
-
-private:
-    QProcess daemon_;
-    QString address_;
-};
+const QString NotAnswering = QStringLiteral("does not answer");
 
 struct Outcome {
     bool windowShown = false;
     qint64 windowAfterMs = -1;
     QString stderrText;
-};
-
-class TheProgram : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(scratch.isValid());
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
-            << "run on an X screen: on_a_private_x_screen.sh";
-    }
-
-    [[nodiscard]] QString silentAddress() const {
-        return QStringLiteral("unix:path=") + scratch.filePath(QStringLiteral("silent-bus"));
-    }
-
-    // Starts the program on the X screen with the buses `set` and waits until
-    // its window is on the screen, or the patience runs out; then ends it.
-    Outcome run(const std::vector<std::pair<QString, QString>>& set) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                                 "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
-            env.remove(QLatin1String(name));
-        }
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // Qt's bridge comes up only for a screen reader, or when told to always.
-        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        for (const auto& [name, value] : set) {
-            env.insert(name, value);
-        }
-        QProcess program;
-        program.setProcessEnvironment(env);
-        QElapsedTimer clock;
-        clock.start();
-        program.start(QStringLiteral(YORUBENA_PROGRAM), {});
-        EXPECT_TRUE(program.waitForStarted());
-        Outcome outcome;
-        while (program.state() == QProcess::Running && clock.elapsed() < PatienceMs &&
-               !outcome.windowShown) {
-            outcome.windowShown = windowViewable();
-            if (!outcome.windowShown) {
-                program.waitForFinished(50);
-            }
-        }
-        if (outcome.windowShown) {
-            outcome.windowAfterMs = clock.elapsed();
-        }
-        program.kill();
-        program.waitForFinished();
-        outcome.stderrText = QString::fromUtf8(program.readAllStandardError());
-        return outcome;
-    }
-
-    QTemporaryDir scratch;
-
-private:
-    static bool windowViewable() {
-        QProcess xwininfo;
-        xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-name"), WindowTitle});
-        xwininfo.waitForFinished();
-        return QString::fromUtf8(xwininfo.readAllStandardOutput())
-            .contains(QLatin1String("Map State: IsViewable"));
-    }
+    // What an AT-SPI client found of the program on the accessibility bus.
+    bool joined = false;
+    bool controlsFound = false;
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) {
     *out << (outcome.windowShown
                  ? "window shown after " + std::to_string(outcome.windowAfterMs) + " ms"
                  : std::string("no window"))
-         << "; standard error:\n"
+         << (outcome.joined ? "; on the accessibility bus" : "")
+         << (outcome.controlsFound ? ", its controls found" : "") << "; standard error:\n"
          << outcome.stderrText.toStdString();
 }
 
-TEST_F(TheProgram, ShowsItsWindowWhenTheSessionBusTakesTheConnectionAndNeverAnswers) {
-    const window::testing::ListeningSocket bus(
-        scratch.filePath(QStringLiteral("silent-bus")).toStdString());
-    ASSERT_TRUE(bus.listening());
-    const Outcome outcome = run({{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), silentAddress()}});
+bool windowViewable() {
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-name"), WindowTitle});
+    xwininfo.waitForFinished();
+    return QString::fromUtf8(xwininfo.readAllStandardOutput())
+        .contains(QLatin1String("Map State: IsViewable"));
+}
+
+// An AT-SPI client's look at the accessibility bus: whether the program `pid` is on it, and
+// with a control named `name` somewhere under its root.
+void lookOnTheBus(const QString& address, qint64 pid, const QString& name, Outcome& outcome) {
+    QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("at-spi client"));
+    const auto disconnect =
+        qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("at-spi client")); });
+    if (!bus.isConnected()) {
+        return;
+    }
+    const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
+    for (const QString& peer : bus.interface()->registeredServiceNames().value()) {
+        if (!peer.startsWith(QLatin1Char(':')) ||
+            bus.interface()->servicePid(peer).value() != static_cast<uint>(pid)) {
+            continue;
+        }
+        outcome.joined = true;
+        const std::function<bool(const QString&, int)> holds = [&](const QString& path, int depth) {
+            QDBusMessage nameCall = QDBusMessage::createMethodCall(
+                peer, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                QStringLiteral("Get"));
+            nameCall << accessible << QStringLiteral("Name");
+            const QDBusReply<QDBusVariant> found = bus.call(nameCall);
+            if (found.isValid() && found.value().variant().toString() == name) {
+                return true;
+            }
+            const QDBusMessage children = bus.call(QDBusMessage::createMethodCall(
+                peer, path, accessible, QStringLiteral("GetChildren")));
+            if (depth == 0 || children.type() != QDBusMessage::ReplyMessage ||
+                children.arguments().isEmpty()) {
+                return false;
+            }
+            const QDBusArgument list = children.arguments().constFirst().value<QDBusArgument>();
+            std::vector<QString> paths;
+            list.beginArray();
+            while (!list.atEnd()) {
+                QString service;
+                QDBusObjectPath child;
+                list.beginStructure();
+                list >> service >> child;
+                list.endStructure();
+                paths.push_back(child.path());
+            }
+            list.endArray();
+            return std::any_of(paths.begin(), paths.end(),
+                               [&](const QString& child) { return holds(child, depth - 1); });
+        };
+        outcome.controlsFound = holds(QStringLiteral("/org/a11y/atspi/accessible/root"), 6);
+        return;
+    }
+}
+
+// Starts the program on the X screen with the environment `set`, waits until its window is on
+// the screen or the patience runs out, looks for its controls on `accessibilityBus` where one
+// is named (until they are found where `controlsAwaited`), and ends it. A shell sets `limits`
+// first, where there are any.
+Outcome run(const std::vector<std::pair<QString, QString>>& set,
+            const QString& accessibilityBus = {}, bool controlsAwaited = false,
+            const QString& limits = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+        env.remove(QLatin1String(name));
+    }
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Qt's bridge comes up only for a screen reader, or when told to always.
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    for (const auto& [name, value] : set) {
+        env.insert(name, value);
+    }
+    QProcess program;
+    program.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    if (limits.isEmpty()) {
+        program.start(QStringLiteral(YORUBENA_PROGRAM), {});
+    } else {
+        program.start(QStringLiteral("bash"),
+                      {QStringLiteral("-c"), limits + QStringLiteral(" && exec \"$0\""),
+                       QStringLiteral(YORUBENA_PROGRAM)});
+    }
+    EXPECT_TRUE(program.waitForStarted());
+    Outcome outcome;
+    while (program.state() == QProcess::Running && clock.elapsed() < PatienceMs &&
+           !outcome.windowShown) {
+        outcome.windowShown = windowViewable();
+        if (!outcome.windowShown) {
+            program.waitForFinished(50);
+        }
+    }
+    if (outcome.windowShown) {
+        outcome.windowAfterMs = clock.elapsed();
+    }
+    // The bridge joins the bus a moment after the window shows.
+    while (outcome.windowShown && !accessibilityBus.isEmpty() &&
+           !(controlsAwaited ? outcome.controlsFound : outcome.joined) &&
+           program.state() == QProcess::Running && clock.elapsed() < PatienceMs * 2) {
+        lookOnTheBus(accessibilityBus, program.processId(), QStringLiteral("問題セット"), outcome);
+        if (!outcome.joined) {
+            program.waitForFinished(100);
+        }
+    }
+    program.kill();
+    program.waitForFinished();
+    outcome.stderrText = QString::fromUtf8(program.readAllStandardError());
+    return outcome;
+}
+
+// What the bus is.
+enum class Bus {
+    Silent,
+    Garbage,
+    StallsAfterOk,
+    HangsUp,
+    Refusing,      // nothing listens there
+    StoppedDaemon, // a real bus daemon, stopped
+    Healthy,       // a real bus daemon
+};
+
+// How the program is handed it.
+enum class FoundBy { SessionAddress, AccessibilityAddress, RootWindow, HandedOutBySession };
+
+std::string nameOf(Bus bus) {
+    constexpr std::array names{"silent",   "garbage",        "stalls_after_ok", "hangs_up",
+                               "refusing", "stopped_daemon", "healthy"};
+    return names.at(static_cast<std::size_t>(bus));
+}
+
+std::string nameOf(FoundBy way) {
+    constexpr std::array names{"session_address", "accessibility_address", "root_window",
+                               "handed_out_by_the_session"};
+    return names.at(static_cast<std::size_t>(way));
+}
+
+class TheProgram : public ::testing::TestWithParam<std::tuple<Bus, FoundBy>> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.isValid());
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+            << "run on an X screen: on_a_private_x_screen.sh";
+    }
+    // The private X screen never resets: the root window keeps what a case set on it.
+    void TearDown() override {
+        if (rootWindowSet) {
+            QProcess::execute(
+                QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+        }
+    }
+
+    void setOnTheRootWindow(const std::string& address) {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xprop"),
+                                    {QStringLiteral("-root"), QStringLiteral("-f"),
+                                     QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
+                                     QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"),
+                                     QString::fromStdString(address)}),
+                  0);
+        rootWindowSet = true;
+    }
+
+    QTemporaryDir scratch;
+    bool rootWindowSet = false;
+};
+
+TEST_P(TheProgram, ShowsItsWindowAndSaysSoExactlyWhereItSwitchesScreenReadersOff) {
+    const auto [kind, way] = GetParam();
+    // The bus under test, of whichever kind.
+    std::optional<FakeBus> fake;
+    std::optional<BusDaemon> daemon;
+    std::string address;
+    switch (kind) {
+    case Bus::Silent:
+    case Bus::Garbage:
+    case Bus::StallsAfterOk:
+    case Bus::HangsUp:
+        fake.emplace(static_cast<Manner>(kind), Transport::Unix,
+                     scratch.filePath(QStringLiteral("bus")).toStdString());
+        address = fake->address();
+        break;
+    case Bus::Refusing:
+        address = "unix:path=" + scratch.filePath(QStringLiteral("nothing")).toStdString();
+        break;
+    case Bus::StoppedDaemon:
+    case Bus::Healthy:
+        daemon.emplace();
+        address = daemon->address();
+        break;
+    }
+    ASSERT_FALSE(address.empty()) << "the bus did not start";
+    // The session bus, where it is not the one under test, greets.
+    std::optional<BusDaemon> session;
+    std::optional<AccessibilityService> service;
+    std::vector<std::pair<QString, QString>> set;
+    if (way == FoundBy::SessionAddress) {
+        set.emplace_back(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                         QString::fromStdString(address));
+    } else {
+        session.emplace();
+        ASSERT_FALSE(session->address().empty()) << "dbus-daemon did not start";
+        set.emplace_back(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                         QString::fromStdString(session->address()));
+    }
+    if (way == FoundBy::AccessibilityAddress) {
+        set.emplace_back(QStringLiteral("AT_SPI_BUS_ADDRESS"), QString::fromStdString(address));
+    } else if (way == FoundBy::RootWindow) {
+        setOnTheRootWindow(address);
+    } else if (way == FoundBy::HandedOutBySession) {
+        service.emplace(session->address(), address);
+        ASSERT_TRUE(service->running());
+    }
+    if (kind == Bus::StoppedDaemon) {
+        daemon->stop();
+    }
+    const bool healthy = kind == Bus::Healthy;
+    // Qt's bridge of Qt 6.4 joins a bus it is given by AT_SPI_BUS_ADDRESS or the root window,
+    // but starts serving its controls there only once the session's service has told it that
+    // screen readers are on: an AT-SPI client finds them over a bus the session handed out.
+    const bool served = way == FoundBy::HandedOutBySession;
+    const Outcome outcome =
+        run(set,
+            healthy && way != FoundBy::SessionAddress ? QString::fromStdString(address) : QString(),
+            served);
+    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
+    if (healthy) {
+        EXPECT_FALSE(outcome.stderrText.contains(NotAnswering))
+            << ::testing::PrintToString(outcome);
+    } else {
+        EXPECT_TRUE(outcome.stderrText.contains(
+            way == FoundBy::SessionAddress ? SessionBusSilent : AccessibilityBusSilent))
+            << ::testing::PrintToString(outcome);
+    }
+    if (healthy && way != FoundBy::SessionAddress) {
+        EXPECT_TRUE(served ? outcome.controlsFound : outcome.joined)
+            << ::testing::PrintToString(outcome);
+    }
+    RecordProperty("window_after_ms", std::to_string(outcome.windowAfterMs));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buses, TheProgram,
+    ::testing::Combine(::testing::Values(Bus::Silent, Bus::Garbage, Bus::StallsAfterOk,
+                                         Bus::HangsUp, Bus::Refusing, Bus::StoppedDaemon,
+                                         Bus::Healthy),
+                       ::testing::Values(FoundBy::SessionAddress, FoundBy::AccessibilityAddress,
+                                         FoundBy::RootWindow, FoundBy::HandedOutBySession)),
+    [](const auto& info) {
+        return nameOf(std::get<0>(info.param)) + "_" + nameOf(std::get<1>(info.param));
+    });
+
+// Where no thread but the first can be made, the asking's thread cannot start: the program
+// starts without screen readers, and neither aborts nor waits. Every thread's stack is made
+// larger than what is left of the address space once one is made, whatever the build's size.
+TEST(TheProgramShortOfMemory, StartsWithoutScreenReadersWhenNoThreadCanBeMadeToAskTheBus) {
+#ifdef YORUBENA_SANITIZED
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+#endif
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+        << "run on an X screen: on_a_private_x_screen.sh";
+    const BusDaemon session;
+    ASSERT_FALSE(session.address().empty()) << "dbus-daemon did not start";
+    const Outcome outcome = run(
+        {{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(session.address())}},
+        {}, false, QStringLiteral("ulimit -s 1000000 && ulimit -v 1400000"));
     EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
     EXPECT_TRUE(outcome.stderrText.contains(SessionBusSilent)) << ::testing::PrintToString(outcome);
-    RecordProperty("window_after_ms", std::to_string(outcome.windowAfterMs));
-}
-
-TEST_F(TheProgram, ShowsItsWindowWhenTheSessionBusDaemonIsStopped) {
-    BusDaemon daemon;
-    ASSERT_FALSE(daemon.address().isEmpty()) << "dbus-daemon did not start";
-    daemon.stop();
-    const Outcome outcome = run({{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), daemon.address()}});
-    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
-    EXPECT_TRUE(outcome.stderrText.contains(SessionBusSilent)) << ::testing::PrintToString(outcome);
-    RecordProperty("window_after_ms", std::to_string(outcome.windowAfterMs));
-}
-
-TEST_F(TheProgram, ShowsItsWindowWhenTheAccessibilityBusItIsGivenNeverAnswers) {
-    const window::testing::ListeningSocket bus(
-        scratch.filePath(QStringLiteral("silent-bus")).toStdString());
-    ASSERT_TRUE(bus.listening());
-    BusDaemon session; // answering: only the accessibility bus is silent
-    ASSERT_FALSE(session.address().isEmpty()) << "dbus-daemon did not start";
-    const Outcome outcome = run({{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session.address()},
-                                 {QStringLiteral("AT_SPI_BUS_ADDRESS"), silentAddress()}});
-    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
-    EXPECT_TRUE(outcome.stderrText.contains(AccessibilityBusSilent))
-        << ::testing::PrintToString(outcome);
-    RecordProperty("window_after_ms", std::to_string(outcome.windowAfterMs));
-}
-
-// A bus that answers is not spoken of.
-TEST_F(TheProgram, SaysNothingOfTheBusWhenItAnswers) {
-    BusDaemon session;
-    ASSERT_FALSE(session.address().isEmpty()) << "dbus-daemon did not start";
-    const Outcome outcome = run({{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session.address()}});
-    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
-    EXPECT_FALSE(outcome.stderrText.contains(QLatin1String("does not answer")))
+    EXPECT_FALSE(outcome.stderrText.contains(QLatin1String("terminate called")))
         << ::testing::PrintToString(outcome);
 }
 
 } // namespace
+} // namespace window::testing

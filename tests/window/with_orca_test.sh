@@ -79,6 +79,12 @@ fail() {
     cat "$work/orca.out" >&2 || true
     echo "--- the end of Orca's debug log:" >&2
     tail -n 60 "$work/orca-debug.log" >&2 || true
+    # On a heavily loaded machine a healthy bus may greet too late, and the game then starts
+    # without screen readers: that, not Orca, is the cause.
+    if [ -n "$game" ] && grep "does not answer" "$work/game.log" >/dev/null 2>&1; then
+        echo "FAIL: the game switched screen readers off, its bus having not greeted in time:" >&2
+        grep "does not answer" "$work/game.log" >&2
+    fi
     if [ -n "$game" ] && [ -s "$work/game.log" ]; then
         echo "--- what the game printed:" >&2
         cat "$work/game.log" >&2
@@ -174,6 +180,9 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" | head -n 
 # on the bus, so that Orca sees the window become the active one.
 deadline=$((SECONDS + 20))
 until orca --list-apps 2>/dev/null | grep "pid: *$game " >/dev/null; do
+    if grep "does not answer" "$work/game.log" >/dev/null; then
+        fail "the game said its bus did not answer, so it never joined the accessibility bus"
+    fi
     [ "$SECONDS" -lt "$deadline" ] || fail "the game never joined the accessibility bus"
     running "$game" || fail "the game stopped"
     sleep 0.2

@@ -1,157 +1,173 @@
-// Asking a D-Bus bus over a local socket whether it answers.
+// Greeting the screen-reader bridge's buses through libdbus, each by a deadline.
 #include "window/platform/bus_probe.h"
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <dbus/dbus.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstddef>
-#include <cstring>
-#include <string>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 namespace window {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
+struct CloseConnection {
+    void operator()(DBusConnection* connection) const {
+        // A private connection must be closed before it is let go.
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
     }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
+};
+using Connection = std::unique_ptr<DBusConnection, CloseConnection>;
 
-// D-Bus writes bytes outside a small set as %XX.
-std::optional<std::string> unescaped(std::string_view value) {
-    std::string text;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != '%') {
-            text += value[i];
-            continue;
-        }
-        if (i + 2 >= value.size() || hexDigit(value[i + 1]) < 0 || hexDigit(value[i + 2]) < 0) {
-            return std::nullopt;
-        }
-        text += static_cast<char>(hexDigit(value[i + 1]) * 16 + hexDigit(value[i + 2]));
-        i += 2;
-    }
-    return text;
-}
+struct UnrefMessage {
+    void operator()(DBusMessage* message) const { dbus_message_unref(message); }
+};
+using Message = std::unique_ptr<DBusMessage, UnrefMessage>;
 
-// The whole of the wait left until the deadline, for poll().
-int millisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
-}
-
-bool waitFor(int socket, short events, Clock::time_point deadline) {
-    pollfd watched{socket, events, 0};
-    for (;;) {
-        const int ready = ::poll(&watched, 1, millisecondsUntil(deadline));
-        if (ready >= 0 || errno != EINTR) {
-            return ready > 0;
-        }
-    }
-}
-
-// Closes the socket whichever way the asking ends.
-class Socket {
+class Error {
 public:
-    Socket() : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {}
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    Socket(Socket&&) = delete;
-    Socket& operator=(Socket&&) = delete;
-    ~Socket() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    [[nodiscard]] int fd() const { return fd_; }
+    Error() { dbus_error_init(&error_); }
+    Error(const Error&) = delete;
+    Error& operator=(const Error&) = delete;
+    Error(Error&&) = delete;
+    Error& operator=(Error&&) = delete;
+    ~Error() { dbus_error_free(&error_); }
+
+    DBusError* get() { return &error_; }
+    [[nodiscard]] bool isSet() const { return dbus_error_is_set(&error_); }
+    [[nodiscard]] bool is(const char* name) const { return dbus_error_has_name(&error_, name); }
 
 private:
-    int fd_;
+    DBusError error_{};
 };
+
+// What is left of the wait until the deadline, for libdbus; none once it has passed.
+std::optional<int> millisecondsUntil(BusDeadline deadline) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(left.count());
+}
+
+// The reply to `call`, or none by the deadline. The connection must be authenticated: libdbus
+// waits for a bus that stalls in the authentication with no regard to the call's timeout.
+Message replyTo(DBusConnection* connection, const Message& call, BusDeadline deadline,
+                Error& error) {
+    const std::optional<int> wait = millisecondsUntil(deadline);
+    if (!call || !wait) {
+        return nullptr;
+    }
+    return Message(
+        dbus_connection_send_with_reply_and_block(connection, call.get(), *wait, error.get()));
+}
+
+// A connection to `addresses` that the bus has greeted, or none.
+Connection greetedConnection(const std::string& addresses, BusDeadline deadline) {
+    Error error;
+    Connection connection(dbus_connection_open_private(addresses.c_str(), error.get()));
+    if (!connection) {
+        return nullptr;
+    }
+    while (dbus_connection_get_is_authenticated(connection.get()) == FALSE) {
+        const std::optional<int> wait = millisecondsUntil(deadline);
+        if (!wait || dbus_connection_read_write(connection.get(), *wait) == FALSE) {
+            return nullptr;
+        }
+    }
+    const Message hello(dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
+                                                     DBUS_INTERFACE_DBUS, "Hello"));
+    if (!replyTo(connection.get(), hello, deadline, error)) {
+        return nullptr;
+    }
+    return connection;
+}
+
+struct Handed {
+    bool answered = false;
+    std::string address; // empty where the session has no accessibility service
+};
+
+// The accessibility bus the session's service hands out, as the bridge asks for it. The
+// service is not started for the asking: the bridge asks only one that runs.
+Handed accessibilityBusHandedOut(DBusConnection* session, BusDeadline deadline) {
+    const Message getAddress(dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",
+                                                          "org.a11y.Bus", "GetAddress"));
+    if (getAddress) {
+        dbus_message_set_auto_start(getAddress.get(), FALSE);
+    }
+    Error error;
+    const Message reply = replyTo(session, getAddress, deadline, error);
+    if (!reply) {
+        // A service that is not there is told at once; one that stalls runs out the time.
+        return {.answered = error.isSet() && !error.is(DBUS_ERROR_NO_REPLY), .address = {}};
+    }
+    const char* address = nullptr;
+    if (dbus_message_get_args(reply.get(), error.get(), DBUS_TYPE_STRING, &address,
+                              DBUS_TYPE_INVALID) == FALSE) {
+        return {.answered = true, .address = {}};
+    }
+    return {.answered = true, .address = address};
+}
 
 } // namespace
 
-std::optional<std::string> localSocketOf(std::string_view addresses) {
-    const std::string_view address = addresses.substr(0, addresses.find(';'));
-    constexpr std::string_view Unix = "unix:";
-    if (!address.starts_with(Unix)) {
-        return std::nullopt;
+std::string sessionBusAddress() {
+    if (const char* told = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        told != nullptr && *told != '\0') {
+        return told;
     }
-    std::string_view keys = address.substr(Unix.size());
-    while (!keys.empty()) {
-        const std::string_view pair = keys.substr(0, keys.find(','));
-        keys.remove_prefix(std::min(keys.size(), pair.size() + 1));
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos) {
-            return std::nullopt;
+    // Only a socket of this user's is taken for the user's bus.
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr) {
+        const std::string path = std::string(runtime) + "/bus";
+        struct stat found {};
+        if (::stat(path.c_str(), &found) == 0 && S_ISSOCK(found.st_mode) &&
+            found.st_uid == ::getuid()) {
+            const std::unique_ptr<char, decltype(&dbus_free)> escaped(
+                dbus_address_escape_value(path.c_str()), &dbus_free);
+            if (escaped) {
+                return std::string("unix:path=") + escaped.get();
+            }
         }
-        const std::string_view key = pair.substr(0, equals);
-        if (key != "path" && key != "abstract") {
-            continue;
-        }
-        std::optional<std::string> name = unescaped(pair.substr(equals + 1));
-        if (!name || name->empty()) {
-            return std::nullopt;
-        }
-        return key == "path" ? *name : std::string(1, '\0') + *name;
     }
-    return std::nullopt;
+    return "autolaunch:";
 }
 
-BusAnswer askBus(std::string_view addresses, std::chrono::milliseconds patience) {
-    const std::optional<std::string> name = localSocketOf(addresses);
-    sockaddr_un where{};
-    if (!name || name->size() >= sizeof(where.sun_path)) {
-        return BusAnswer::NotAsked;
+bool busGreets(const std::string& addresses, BusDeadline deadline) {
+    return greetedConnection(addresses, deadline) != nullptr;
+}
+
+BridgeBus askBridgeBuses(const BridgeBusSources& sources, BusDeadline deadline,
+                         std::atomic<BridgeBus>& waitingOn) {
+    if (!sources.accessibilityAddress.empty()) {
+        waitingOn = BridgeBus::Accessibility;
+        return busGreets(sources.accessibilityAddress, deadline) ? BridgeBus::None
+                                                                 : BridgeBus::Accessibility;
     }
-    const Clock::time_point deadline = Clock::now() + patience;
-    where.sun_family = AF_UNIX;
-    std::memcpy(where.sun_path, name->data(), name->size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name->size());
-    const Socket socket;
-    if (socket.fd() < 0) {
-        return BusAnswer::NotAsked;
+    waitingOn = BridgeBus::Session;
+    Connection session = greetedConnection(sources.sessionAddress, deadline);
+    if (!session) {
+        return BridgeBus::Session;
     }
-    // A listening socket whose queue is full leaves the connection waiting.
-    if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&where), length) != 0) {
-        return errno == EAGAIN || errno == EINPROGRESS ? BusAnswer::Silent : BusAnswer::Unreachable;
+    waitingOn = BridgeBus::Accessibility;
+    const Handed handed = accessibilityBusHandedOut(session.get(), deadline);
+    session.reset();
+    if (!handed.answered) {
+        return BridgeBus::Accessibility;
     }
-    // A NUL byte, then the authentication as this user: a bus answers OK or
-    // REJECTED straight away, and the connection is closed before it begins.
-    const std::string uid = std::to_string(::getuid());
-    std::string hello(1, '\0');
-    hello += "AUTH EXTERNAL ";
-    constexpr std::string_view Hex = "0123456789abcdef";
-    for (const unsigned char c : uid) {
-        hello += Hex[c >> 4];
-        hello += Hex[c & 0xF];
+    // The bridge joins the bus on the root window first, and keeps the one it joined.
+    std::string address = sources.rootWindowAddress ? sources.rootWindowAddress() : std::string();
+    if (address.empty()) {
+        address = handed.address;
     }
-    hello += "\r\n";
-    if (::send(socket.fd(), hello.data(), hello.size(), MSG_NOSIGNAL) !=
-        static_cast<ssize_t>(hello.size())) {
-        return BusAnswer::Unreachable;
+    if (!address.empty() && !busGreets(address, deadline)) {
+        return BridgeBus::Accessibility;
     }
-    if (!waitFor(socket.fd(), POLLIN, deadline)) {
-        return BusAnswer::Silent;
-    }
-    std::array<char, 64> reply{};
-    return ::recv(socket.fd(), reply.data(), reply.size(), 0) > 0 ? BusAnswer::Answered
-                                                                  : BusAnswer::Unreachable;
+    return BridgeBus::None;
 }
 
 } // namespace window

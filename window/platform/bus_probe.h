@@ -1,30 +1,46 @@
-// Whether a D-Bus bus answers a new connection in time, asked over a socket of its own.
+// Whether the buses Qt's screen-reader bridge will use greet a new connection in time, asked
+// through libdbus on connections of the probe's own.
 #pragma once
 
+#include <atomic>
 #include <chrono>
-#include <optional>
+#include <functional>
 #include <string>
-#include <string_view>
 
 namespace window {
 
-// Where the first address of a D-Bus address list ("unix:path=/run/user/1000/bus;...")
-// lies, when it is a local socket: a path, or a name in the abstract namespace
-// (given with its leading NUL). Other transports, and addresses not understood,
-// have none.
-std::optional<std::string> localSocketOf(std::string_view addresses);
+using BusDeadline = std::chrono::steady_clock::time_point;
 
-enum class BusAnswer {
-    Answered,    // it answered the start of the authentication
-    Silent,      // it took the connection, or left it waiting, and said nothing in time
-    Unreachable, // nothing listens there, or it hung up: D-Bus fails at once too
-    NotAsked,    // not a local socket: left to D-Bus
+// Where the session bus lies as libdbus finds it when Qt asks it for the session bus:
+// DBUS_SESSION_BUS_ADDRESS; else the user's bus socket in XDG_RUNTIME_DIR; else the bus
+// that D-Bus's autolaunch finds or starts for the display. Reads the environment.
+std::string sessionBusAddress();
+
+// Whether the bus at `addresses` greets a connection of its own by `deadline`: libdbus
+// takes the first entry of the list that takes the connection, on any transport it knows,
+// and the authentication and the reply to Hello must both be over in time. A bus that is
+// not there, hangs up, says something else or stalls midway has not greeted.
+bool busGreets(const std::string& addresses, BusDeadline deadline);
+
+enum class BridgeBus {
+    None,          // every bus the bridge will use greeted
+    Session,       // the session bus
+    Accessibility, // the accessibility bus, or the session's service that hands it out
 };
 
-// Connects to the bus at the first of `addresses` and starts the authentication
-// that every bus answers at once, without Qt's D-Bus, whose connections are all
-// made on one thread of its own: asked there, a bus that never answers would
-// hold every later connection of the program.
-BusAnswer askBus(std::string_view addresses, std::chrono::milliseconds patience);
+// The ways the bridge is handed its buses, read before the asking starts.
+struct BridgeBusSources {
+    std::string accessibilityAddress; // AT_SPI_BUS_ADDRESS: when given, the bridge's only bus
+    std::string sessionAddress;       // sessionBusAddress()
+    // The accessibility bus a desktop publishes on the X screen's root window, empty where
+    // there is none; unset off X11.
+    std::function<std::string()> rootWindowAddress;
+};
+
+// Asks each bus the bridge will use, in the bridge's order, until one has not greeted by
+// `deadline`, and says which; `waitingOn` tells at every moment which bus the asking waits
+// on, so that a caller that stops waiting knows which one kept it.
+BridgeBus askBridgeBuses(const BridgeBusSources& sources, BusDeadline deadline,
+                         std::atomic<BridgeBus>& waitingOn);
 
 } // namespace window

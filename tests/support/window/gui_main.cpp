@@ -16,12 +16,14 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", WINDOW_TESTS_SCALE_FACTOR);
 #endif
     testing::InitGoogleTest(&argc, argv);
+    window::startQtsDBusThread();
     QApplication app(argc, argv);
     // As the program does, so that the tests over a real AT-SPI bus meet the bus
     // as the program opens it.
-    const std::jthread sessionBus = window::prepareScreenReaderBus();
+    window::ScreenReaderBuses screenReaderBuses;
     window::useJapaneseQtTexts(app);
     window::useWindowStyle();
     window::useWindowFont();
+    screenReaderBuses.settle();
     return RUN_ALL_TESTS();
 }

@@ -104,15 +104,23 @@ export SBUILD_CONFIG="$here/$out/sbuild.conf"
 # shellcheck disable=SC2016 # Perl, which reads TMPDIR itself
 printf '%s\n' '$unshare_tmpdir_template = "$ENV{TMPDIR}/tmp.sbuild.XXXXXXXXXX";' '1;' >"$SBUILD_CONFIG"
 
-# The entries of /tmp that count as this run's: in root's private namespace all of them,
-# as that /tmp is a folder of the build's own; elsewhere those of this user's.
+# The entries of /tmp that count as this run's: where /tmp is a folder of the build's own
+# (root's private namespace) all of them; elsewhere those of this user's. A checkout that
+# lies in /tmp itself would be hidden by that folder, so there /tmp stays the machine's.
+private_tmp=""
 if [ -n "$private_mounts" ]; then
+    case "$(realpath "$here")/" in
+    /tmp/*) ;;
+    *) private_tmp=yes ;;
+    esac
+fi
+if [ -n "$private_tmp" ]; then
     mkdir -p "$out/private-tmp"
     chmod 1777 "$out/private-tmp"
     mount --bind "$out/private-tmp" /tmp
 fi
 tmp_entries() {
-    if [ -n "$private_mounts" ]; then
+    if [ -n "$private_tmp" ]; then
         find /tmp -mindepth 1 -maxdepth 1 -printf '%f\n' | sort
     else
         find /tmp -mindepth 1 -maxdepth 1 -user "$(id -u)" -printf '%f\n' | sort

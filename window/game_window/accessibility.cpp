@@ -19,17 +19,6 @@
 
 namespace window {
 
-namespace {
-
-// "1行2列": row and column counted from 1, as a player reads the board.
-QString cellPlace(int cell) {
-    return QStringLiteral("%1行%2列")
-        .arg(cell / game::BoardSide + 1)
-        .arg(cell % game::BoardSide + 1);
-}
-
-} // namespace
-
 QString accessibleNameOf(game::ControlId id) {
     if (game::isBoardCell(id)) {
         return QStringLiteral("盤面 ") + cellPlace(id.index);

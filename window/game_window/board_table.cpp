@@ -10,6 +10,18 @@
 
 namespace window {
 
+QString rowName(int row) {
+    return QString::number(row + 1) + QStringLiteral("行");
+}
+
+QString columnName(int column) {
+    return QString::number(column + 1) + QStringLiteral("列");
+}
+
+QString cellPlace(int cell) {
+    return rowName(cell / game::BoardSide) + columnName(cell % game::BoardSide);
+}
+
 BoardTable::BoardTable(const QtOperations& ui, QWidget* window) : QObject(window) {
     for (int i = 0; i < game::CellCount; ++i) {
         cells_.at(i) = ui.widget(game::boardCell(i));
@@ -62,8 +74,7 @@ public:
         : board_(board), orientation_(orientation), index_(index) {}
 
     [[nodiscard]] static QString nameOf(Qt::Orientation orientation, int index) {
-        return QString::number(index + 1) +
-               (orientation == Qt::Horizontal ? QStringLiteral("列") : QStringLiteral("行"));
+        return orientation == Qt::Horizontal ? columnName(index) : rowName(index);
     }
 
     [[nodiscard]] bool isValid() const override;

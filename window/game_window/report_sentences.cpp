@@ -2,6 +2,7 @@
 #include "window/game_window/report_sentences.h"
 
 #include "window/game_window/accessibility.h"
+#include "window/game_window/board_table.h"
 #include "window/widgets/picture_names.h"
 
 #include <QStringList>
@@ -25,8 +26,8 @@ std::vector<Line> linesThrough(int cell) {
     const int row = cell / game::BoardSide;
     const int column = cell % game::BoardSide;
     std::vector<Line> lines;
-    Line across{QStringLiteral("%1行").arg(row + 1), {}};
-    Line down{QStringLiteral("%1列").arg(column + 1), {}};
+    Line across{rowName(row), {}};
+    Line down{columnName(column), {}};
     Line falling{QStringLiteral("右下がりの斜め"), {}};
     Line rising{QStringLiteral("左下がりの斜め"), {}};
     for (int i = 0; i < game::BoardSide; ++i) {
@@ -70,9 +71,7 @@ QString lineSentence(const Scene& scene, const Line& line) {
 } // namespace
 
 QString linesSentence(const Scene& scene, int cell) {
-    QString sentence = QStringLiteral("%1行%2列。")
-                           .arg(cell / game::BoardSide + 1)
-                           .arg(cell % game::BoardSide + 1);
+    QString sentence = cellPlace(cell) + QStringLiteral("。");
     for (const Line& line : linesThrough(cell)) {
         sentence += lineSentence(scene, line);
     }

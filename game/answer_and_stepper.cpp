@@ -13,16 +13,10 @@ double puzzleNumber(const Game& game) {
     return numberFromText(game.ui.text(PuzzleNumberBox)).value_or(0.0);
 }
 
-// Whether the answer is shown. The sixteen answer cells start shown, and the answer button and the
-// set button show or hide them all alike, so any one of them tells; cell 1 is the one read.
-bool answerShown(const Game& game) {
-    return game.ui.visible(answerCell(1));
-}
-
 } // namespace
 
 void onAnswerButtonClick(Game& game) {
-    const bool show = !answerShown(game);
+    const bool show = !game.ui.state().answerShown();
     for (int i = 0; i < CellCount; ++i) {
         game.ui.setVisible(answerCell(i), show);
     }

@@ -1,6 +1,8 @@
 // The layout table: a row per control, in twips, colours as 0x00BBGGRR.
 #include "game/layout.h"
 
+#include "game/board_lines.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -52,32 +54,21 @@ constexpr int BoardLeft = 600;
 constexpr int BoardTop = 240;
 constexpr int TileRowTop = 5760;
 
-constexpr int columnOf(int cell) {
-    return cell % BoardSide;
-}
-constexpr int rowOf(int cell) {
-    return cell / BoardSide;
-}
-
-// Answer cells on the two diagonals are light green.
-bool onDiagonal(int cell) {
-    return columnOf(cell) == rowOf(cell) || columnOf(cell) == BoardSide - 1 - rowOf(cell);
-}
-
 std::vector<ControlLayout> buildLayout() {
     std::vector<ControlLayout> rows;
     rows.push_back({.id = TheWindow,
                     .at = {1950, 1830, 10215, 10035},
                     .text = "tovimarギャラリー\u3000ヨルベナ"});
 
-    // The board and, inside each cell, its answer cell.
+    // The board and, inside each cell, its answer cell; those on the two diagonals are light
+    // green.
     for (int i = 0; i < CellCount; ++i) {
         rows.push_back({.id = boardCell(i),
                         .at = {BoardLeft + BoxStep * columnOf(i), BoardTop + BoxStep * rowOf(i),
                                BoxSide, BoxSide}});
         rows.push_back({.id = answerCell(i),
                         .at = {0, 0, BoxSide, BoxSide},
-                        .back = onDiagonal(i) ? LightGreen : DefaultColour,
+                        .back = onADiagonal(i) ? LightGreen : DefaultColour,
                         .parent = boardCell(i)});
     }
     // The piece tiles, the selection box, the decoration and the empty picture.

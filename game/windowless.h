@@ -7,7 +7,6 @@
 #include "game/operations.h"
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,57 +24,49 @@ struct Effect {
     [[nodiscard]] std::string describe() const;
 };
 
-// The operations on a plain record of properties, each starting at its layout
-// value. A control the window lacks (board cell 16) throws std::out_of_range,
-// so a handler that strays shows up in tests.
+// The windowless game's view: a record of every write and beep the handlers make.
+class EffectLog final : public View {
+public:
+    void showBackColor(PictureBoxId box, Colour colour) override;
+    void showPicture(PictureBoxId box, const Picture& picture) override;
+    void showVisible(PictureBoxId box, bool visible) override;
+    void showText(TextBoxId box, std::string_view text) override;
+    void showCaption(LabelId label, std::string_view caption) override;
+    void showInterval(TimerId timer, int milliseconds) override;
+    void beep() override;
+
+    // Every write and beep since creation or the last clear().
+    [[nodiscard]] const std::vector<Effect>& effects() const { return effects_; }
+    void clear() { effects_.clear(); }
+    [[nodiscard]] int beeps() const;
+
+private:
+    void log(ControlId id, Property property, std::string value);
+
+    std::vector<Effect> effects_;
+};
+
+// The operations of a window that is nothing but its state, each write logged.
+// Its pictures are images that know only their asset's name.
 class WindowlessOperations final : public Operations {
 public:
     WindowlessOperations();
 
-    [[nodiscard]] Colour backColor(PictureBoxId box) const override;
-    void setBackColor(PictureBoxId box, Colour colour) override;
-    [[nodiscard]] Picture picture(PictureBoxId box) const override;
-    void setPicture(PictureBoxId box, Picture picture) override;
-    [[nodiscard]] bool visible(PictureBoxId box) const override;
-    void setVisible(PictureBoxId box, bool visible) override;
-    [[nodiscard]] std::string text(TextBoxId box) const override;
-    void setText(TextBoxId box, std::string_view text) override;
-    [[nodiscard]] std::string caption(LabelId label) const override;
-    void setCaption(LabelId label, std::string_view caption) override;
-    [[nodiscard]] int interval(TimerId timer) const override;
-    void setInterval(TimerId timer, int milliseconds) override;
-    void beep() override;
-
     // The image made for an asset ("owl"): the one the layout puts on its tile.
-    [[nodiscard]] Picture asset(std::string_view name) const;
+    [[nodiscard]] Picture asset(std::string_view name) const { return state().asset(name); }
 
     // What the player types: it changes the text, and is no effect of the game's.
-    void typeInto(TextBoxId box, std::string_view text);
+    void typeInto(TextBoxId box, std::string_view text) { typed(box, text); }
 
     // Every write and beep since creation or the last clearEffects().
-    [[nodiscard]] const std::vector<Effect>& effects() const { return effects_; }
-    void clearEffects() { effects_.clear(); }
-    [[nodiscard]] int beeps() const;
+    [[nodiscard]] const std::vector<Effect>& effects() const { return log_.effects(); }
+    void clearEffects() { log_.clear(); }
+    [[nodiscard]] int beeps() const { return log_.beeps(); }
 
 private:
-    struct Record {
-        Colour backColor = DefaultColour;
-        Picture picture{};
-        bool visible = true;
-        std::string text;
-        int interval = 0;
-    };
-
-    [[nodiscard]] const Record& record(ControlId id) const;
-    Record& record(ControlId id);
-    void log(ControlId id, Property property, std::string value);
-
-    // The records, and per control the record of each member: slot 0 for a single
-    // control, 1 + index for a member of an array; -1 where the window has none.
-    std::vector<Record> records_;
-    std::array<std::vector<int>, ControlCount> slots_;
-    std::map<std::string, Picture, std::less<>> assets_;
-    std::vector<Effect> effects_;
+    // Constructed after the operations that hold it, which tell it nothing before the first
+    // write.
+    EffectLog log_;
 };
 
 // The windowless game as a player meets it: created and loaded like the window,

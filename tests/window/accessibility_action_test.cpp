@@ -88,7 +88,7 @@ protected:
         return cells;
     }
 
-    QtOperations& ui() { return driver.ui(); }
+    game::Operations& ui() { return driver.ui(); }
 
     WindowDriver driver;
 };
@@ -103,11 +103,11 @@ TEST_F(AnAssistiveTechnology, PlaysAMoveWithThePressActionsAlone) {
     ASSERT_TRUE(press(game::boardCell(0)));
     EXPECT_EQ(ui().picture(game::boardCell(0)), ui().picture(game::tile(2)));
     EXPECT_EQ(toUtf8(interfaceOf(game::boardCell(0))->text(QAccessible::Description)), "ヤマセミ");
-    EXPECT_EQ(ui().beeps(), 0);
+    EXPECT_EQ(driver.beeps(), 0);
 
     ASSERT_TRUE(press(game::boardCell(0))); // filled now: a miss, as a click there is
     EXPECT_EQ(ui().text(game::MissCountBox), "1");
-    EXPECT_EQ(ui().beeps(), 1);
+    EXPECT_EQ(driver.beeps(), 1);
 }
 
 TEST_F(AnAssistiveTechnology, FindsThePressActionWhereAClickDoesSomethingAndNowhereElse) {
@@ -139,7 +139,7 @@ TEST_F(AnAssistiveTechnology, CannotPlaceOnACellWhileTheAnswerCoversIt) {
     ASSERT_TRUE(press(game::boardCell(0)));
     EXPECT_EQ(ui().backColor(game::boardCell(0)), game::EmptyGrey);
     EXPECT_EQ(ui().text(game::MissCountBox), "0");
-    EXPECT_EQ(ui().beeps(), 0);
+    EXPECT_EQ(driver.beeps(), 0);
 }
 
 TEST_F(AnAssistiveTechnology, ReadsTheAnswerOnlyWhileItIsShown) {

@@ -196,11 +196,11 @@ protected:
     std::string toldByKeyOn(game::ControlId id, Qt::Key key) {
         (void)told();
         driver.mainWindow().control(id)->setFocus(Qt::TabFocusReason);
-        const Scene before = sceneOf(driver.ui());
-        const int beeps = driver.ui().beeps();
+        const game::WindowState before = driver.ui().state();
+        const int beeps = driver.beeps();
         pressKey(key);
-        EXPECT_EQ(sceneOf(driver.ui()), before) << "the key changed what a player sees";
-        EXPECT_EQ(driver.ui().beeps(), beeps);
+        EXPECT_TRUE(driver.ui().state() == before) << "the key changed what a player sees";
+        EXPECT_EQ(driver.beeps(), beeps);
         return told();
     }
 };

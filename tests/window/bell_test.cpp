@@ -34,8 +34,8 @@ TEST_P(AMiss, RingsTheBellOfItsPlatformOnceAndGoesOnEvenWithoutASoundCard) {
     WindowDriver driver(QLatin1String(GetParam().platform));
     driver.click(game::SetButton);
     driver.click(game::boardCell(7)); // a given cell: a miss
-    EXPECT_EQ(driver.ui().bell().path(), GetParam().path);
-    EXPECT_EQ(driver.ui().beeps(), 1);
+    EXPECT_EQ(driver.view().bell().path(), GetParam().path);
+    EXPECT_EQ(driver.beeps(), 1);
     EXPECT_EQ(driver.ui().text(game::MissCountBox), "1");
 }
 

@@ -82,7 +82,7 @@ TEST_F(TheKeyboard, TypesIntoTheMissCountAndTimeBoxesWithoutEffectUntilTheGameWr
     driver.type(game::MissCountBox, QStringLiteral("あ"));
     driver.type(game::TimeBox, QStringLiteral("12:00"));
     EXPECT_EQ(driver.ui().text(game::MissCountBox), "あ");
-    EXPECT_EQ(driver.ui().beeps(), 0);
+    EXPECT_EQ(driver.beeps(), 0);
     driver.click(game::SetButton);
     EXPECT_EQ(driver.ui().text(game::MissCountBox), "0");
     EXPECT_EQ(driver.ui().text(game::TimeBox), " 0: 0: 0");

@@ -23,7 +23,7 @@ QImage grabOf(WindowDriver& driver) {
 // Whether the inner area of a box shows the outline: black in its two outermost
 // rings of pixels and white in the third, all the way round.
 bool outlined(WindowDriver& driver, const QImage& image, ControlId id) {
-    const QWidget* inner = driver.ui().pictureBox(game::PictureBoxId{id})->innerArea();
+    const QWidget* inner = driver.view().pictureBox(game::PictureBoxId{id})->innerArea();
     const QRect area{inner->mapTo(&driver.mainWindow(), QPoint(0, 0)), inner->size()};
     const auto ringIs = [&](int inset, QRgb colour) {
         const QRect ring = area.adjusted(inset, inset, -inset, -inset);

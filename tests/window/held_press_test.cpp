@@ -43,7 +43,7 @@ TEST_F(AHeldPress, OnACellIsNoClickWhenTheAnswerCoversTheCellByItsRelease) {
     toggleTheAnswerFromTheKeyboard();
     ASSERT_TRUE(driver.ui().visible(game::answerCell(Cell))) << "Space did not show the answer";
     driver.releaseAt(cell);
-    EXPECT_EQ(driver.ui().beeps(), 0);
+    EXPECT_EQ(driver.beeps(), 0);
     EXPECT_EQ(driver.ui().text(game::MissCountBox), "0");
     EXPECT_EQ(driver.ui().backColor(game::boardCell(Cell)), game::EmptyGrey);
 }
@@ -58,7 +58,7 @@ TEST_F(AHeldPress, OnACellStillClicksWhenTheAnswerIsHiddenAgainByItsRelease) {
     toggleTheAnswerFromTheKeyboard();
     driver.releaseAt(cell);
     // No piece has been chosen: the click is a miss, and counted once.
-    EXPECT_EQ(driver.ui().beeps(), 1);
+    EXPECT_EQ(driver.beeps(), 1);
     EXPECT_EQ(driver.ui().text(game::MissCountBox), "1");
 }
 
@@ -69,7 +69,7 @@ TEST_F(AHeldPress, OnAShownAnswerCellClicksNothingWhenTheAnswerIsHiddenByItsRele
     toggleTheAnswerFromTheKeyboard(); // hidden while the button is down
     ASSERT_FALSE(driver.ui().visible(game::answerCell(Cell)));
     driver.releaseAt(cell);
-    EXPECT_EQ(driver.ui().beeps(), 0);
+    EXPECT_EQ(driver.beeps(), 0);
     EXPECT_EQ(driver.ui().text(game::MissCountBox), "0");
 }
 

@@ -32,7 +32,7 @@ TEST(QtsOwnTexts, ReadInJapaneseInTheTextBoxesContextMenu) {
     WindowDriver driver;
     const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{2,}"));
     for (const game::TextBoxId box : {game::PuzzleNumberBox, game::MissCountBox, game::TimeBox}) {
-        const std::unique_ptr<QMenu> menu(driver.ui().textBox(box)->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(driver.view().textBox(box)->createStandardContextMenu());
         QStringList texts;
         for (const QAction* action : menu->actions()) {
             if (action->isSeparator()) {

@@ -64,7 +64,7 @@ protected:
         return digitForCell(cell) == Qt::Key_1 ? Qt::Key_2 : Qt::Key_1;
     }
 
-    QtOperations& ui() { return driver.ui(); }
+    game::Operations& ui() { return driver.ui(); }
 
     WindowDriver driver;
 };
@@ -97,7 +97,7 @@ TEST_F(PlayingWithTheKeyboard, SolvesPuzzleOneToTheSuccessMessageWithoutTheMouse
     EXPECT_EQ(placed, 13);
     EXPECT_EQ(ui().caption(game::MessageLine), game::successMessage(" 0: 0: 42"));
     EXPECT_FALSE(driver.mainWindow().clock()->isActive());
-    EXPECT_EQ(ui().beeps(), 1);
+    EXPECT_EQ(driver.beeps(), 1);
     EXPECT_EQ(ui().text(game::MissCountBox), "0");
 }
 
@@ -110,12 +110,12 @@ TEST_F(PlayingWithTheKeyboard, CountsAMissForAWrongPieceAndForAGivenCell) {
     driver.pressKey(Qt::Key_Space);
     EXPECT_EQ(ui().backColor(game::boardCell(0)), game::EmptyGrey);
     EXPECT_EQ(ui().text(game::MissCountBox), "1");
-    EXPECT_EQ(ui().beeps(), 1);
+    EXPECT_EQ(driver.beeps(), 1);
 
     walkTo(7); // given in puzzle one
     driver.pressKey(Qt::Key_Return);
     EXPECT_EQ(ui().text(game::MissCountBox), "2");
-    EXPECT_EQ(ui().beeps(), 2);
+    EXPECT_EQ(driver.beeps(), 2);
 }
 
 TEST_F(PlayingWithTheKeyboard, PressesOnceForAHeldKey) {
@@ -153,11 +153,11 @@ TEST_F(PlayingWithTheKeyboard, CannotPlaceWhileTheAnswerIsShownAsTheMouseCannot)
     }
     EXPECT_EQ(ui().backColor(game::boardCell(4)), game::EmptyGrey);
     EXPECT_EQ(ui().text(game::MissCountBox), "0");
-    EXPECT_EQ(ui().beeps(), 0);
+    EXPECT_EQ(driver.beeps(), 0);
 
     driver.click(game::AnswerButton);
     ASSERT_FALSE(ui().visible(game::answerCell(4)));
-    ui().pictureBox(game::boardCell(4))->focusByKeyboard();
+    driver.view().pictureBox(game::boardCell(4))->focusByKeyboard();
     driver.pressKey(Qt::Key_Space);
     EXPECT_EQ(ui().backColor(game::boardCell(4)), chosen);
 }
@@ -169,7 +169,7 @@ TEST_F(PlayingWithTheKeyboard, ChoosesATileByItsDigitFromTheBoardOrTheTileRowAnd
     EXPECT_EQ(ui().picture(game::SelectionBox), ui().picture(game::tile(2)));
     EXPECT_EQ(focused(), ControlId(game::boardCell(0)));
 
-    ui().pictureBox(game::tile(0))->focusByKeyboard();
+    driver.view().pictureBox(game::tile(0))->focusByKeyboard();
     driver.pressKey(Qt::Key_4, Qt::KeypadModifier);
     EXPECT_EQ(ui().backColor(game::SelectionBox), ui().backColor(game::tile(3)));
     EXPECT_EQ(focused(), ControlId(game::tile(3))) << "the focus goes to the chosen tile";
@@ -243,7 +243,7 @@ TEST_F(PlayingWithTheKeyboard, MovesTheFocusWithTheArrowsAndStopsAtTheEdges) {
         {game::answerCell(14), Qt::Key_Down, tile(2)},
     };
     for (const ArrowMove& move : moves) {
-        ui().pictureBox(game::PictureBoxId{move.from})->focusByKeyboard();
+        driver.view().pictureBox(game::PictureBoxId{move.from})->focusByKeyboard();
         ASSERT_EQ(focused(), move.from) << move;
         driver.pressKey(move.key);
         EXPECT_EQ(focused(), move.to) << move;
@@ -252,7 +252,7 @@ TEST_F(PlayingWithTheKeyboard, MovesTheFocusWithTheArrowsAndStopsAtTheEdges) {
 
 TEST_F(PlayingWithTheKeyboard, NeverMovesTheFocusOntoAHiddenAnswerCell) {
     driver.click(game::AnswerButton); // hides them
-    ui().pictureBox(game::boardCell(0))->focusByKeyboard();
+    driver.view().pictureBox(game::boardCell(0))->focusByKeyboard();
     const Qt::Key walk[] = {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down,
                             Qt::Key_Down,  Qt::Key_Down, Qt::Key_Up,    Qt::Key_Left};
     for (const Qt::Key key : walk) {
@@ -264,7 +264,7 @@ TEST_F(PlayingWithTheKeyboard, NeverMovesTheFocusOntoAHiddenAnswerCell) {
 struct ButtonCase {
     ControlId button;
     const char* effect;
-    std::function<bool(QtOperations&)> happened;
+    std::function<bool(game::Operations&)> happened;
     friend std::ostream& operator<<(std::ostream& out, const ButtonCase& c) {
         return out << game::controlName(c.button) << ": " << c.effect;
     }
@@ -273,13 +273,13 @@ struct ButtonCase {
 TEST_F(PlayingWithTheKeyboard, ClicksTheFocusedButtonWithEnter) {
     const ButtonCase cases[] = {
         {game::SetButton, "sets the puzzle",
-         [](QtOperations& ui) { return ui.caption(game::MessageLine) == game::MissLimitReminder; }},
+         [](game::Operations& ui) { return ui.caption(game::MessageLine) == game::MissLimitReminder; }},
         {game::AnswerButton, "hides the answer cells",
-         [](QtOperations& ui) { return !ui.visible(game::answerCell(0)); }},
+         [](game::Operations& ui) { return !ui.visible(game::answerCell(0)); }},
         {game::UpButton, "steps the number up",
-         [](QtOperations& ui) { return ui.text(game::PuzzleNumberBox) == "6"; }},
+         [](game::Operations& ui) { return ui.text(game::PuzzleNumberBox) == "6"; }},
         {game::DownButton, "steps the number down",
-         [](QtOperations& ui) { return ui.text(game::PuzzleNumberBox) == "4"; }},
+         [](game::Operations& ui) { return ui.text(game::PuzzleNumberBox) == "4"; }},
     };
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
                                          std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {

@@ -26,7 +26,7 @@ protected:
         driver.click(game::boardCell(cell));
     }
 
-    QtOperations& ui() { return driver.ui(); }
+    game::Operations& ui() { return driver.ui(); }
     const game::Game& state() { return driver.mainWindow().state(); }
     QTimer* clock() { return driver.mainWindow().clock(); }
 
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(PlayingWithTheMouse, ClicksOnTheBoardDoNothingWhileTheAnswerCellsCoverIt) {
     driver.click(game::boardCell(5));
-    EXPECT_EQ(ui().beeps(), 0);
+    EXPECT_EQ(driver.beeps(), 0);
     EXPECT_EQ(ui().text(game::MissCountBox), "");
     EXPECT_EQ(ui().caption(game::MessageLine), "");
 }
@@ -58,7 +58,7 @@ TEST_F(PlayingWithTheMouse, SolvesPuzzleOneToTheSuccessMessageWithTheTime) {
     EXPECT_EQ(ui().text(game::TimeBox), "");
     EXPECT_FALSE(clock()->isActive());
     EXPECT_EQ(ui().interval(game::Clock), 0);
-    EXPECT_EQ(ui().beeps(), 1);
+    EXPECT_EQ(driver.beeps(), 1);
     EXPECT_EQ(ui().text(game::MissCountBox), "0");
 }
 
@@ -69,13 +69,13 @@ TEST_F(PlayingWithTheMouse, EndsTheGameAtTheTenthMiss) {
         driver.click(game::boardCell(7)); // a given cell: always a miss
         ASSERT_EQ(ui().text(game::MissCountBox), std::to_string(miss));
     }
-    EXPECT_EQ(ui().beeps(), game::MissLimit);
+    EXPECT_EQ(driver.beeps(), game::MissLimit);
     EXPECT_EQ(ui().caption(game::MessageLine), game::FailureMessage);
     EXPECT_EQ(ui().text(game::TimeBox), "");
     EXPECT_FALSE(clock()->isActive());
 
     driver.click(game::boardCell(0));
-    EXPECT_EQ(ui().beeps(), game::MissLimit);
+    EXPECT_EQ(driver.beeps(), game::MissLimit);
     EXPECT_EQ(ui().text(game::MissCountBox), std::to_string(game::MissLimit));
     EXPECT_EQ(ui().text(game::TimeBox), " 0: 0: 1");
 }
@@ -87,7 +87,7 @@ TEST_F(PlayingWithTheMouse, CannotClickTheBoardWhileTheAnswerIsShown) {
     const int tile = driver.answerTile(0);
     place(tile, 0);
     EXPECT_EQ(ui().backColor(game::boardCell(0)), game::EmptyGrey);
-    EXPECT_EQ(ui().beeps(), 0);
+    EXPECT_EQ(driver.beeps(), 0);
     EXPECT_TRUE(clock()->isActive()) << "showing the answer does not stop the clock";
 
     driver.click(game::AnswerButton);
@@ -101,7 +101,7 @@ TEST_F(PlayingWithTheMouse, IgnoresPressesOnACellsBorder) {
     driver.click(game::tile(0));
     QWidget* cell = driver.mainWindow().control(game::boardCell(0));
     driver.clickAt(cell->mapTo(&driver.mainWindow(), QPoint(1, 40)));
-    EXPECT_EQ(ui().beeps(), 0);
+    EXPECT_EQ(driver.beeps(), 0);
     EXPECT_EQ(ui().text(game::MissCountBox), "0");
 }
 
@@ -154,17 +154,17 @@ TEST_F(PlayingWithTheMouse, TakesADoubleClickAsOneClick) {
     setPuzzle(1);
     const int tile = driver.answerTile(0);
     driver.click(game::tile(tile));
-    const MouseEventsSeen seen(ui().pictureBox(game::boardCell(0))->innerArea());
+    const MouseEventsSeen seen(driver.view().pictureBox(game::boardCell(0))->innerArea());
     driver.doubleClickAt(driver.centreOf(game::boardCell(0)));
     ASSERT_TRUE(seen.saw(QEvent::MouseButtonDblClick)) << "the second press came as a double click";
     EXPECT_EQ(ui().backColor(game::boardCell(0)), ui().backColor(game::tile(tile)));
     EXPECT_EQ(ui().text(game::MissCountBox), "0");
-    EXPECT_EQ(ui().beeps(), 0);
+    EXPECT_EQ(driver.beeps(), 0);
 
     // On a cell already filled, one miss, not two.
     driver.doubleClickAt(driver.centreOf(game::boardCell(0)));
     EXPECT_EQ(ui().text(game::MissCountBox), "1");
-    EXPECT_EQ(ui().beeps(), 1);
+    EXPECT_EQ(driver.beeps(), 1);
 }
 
 } // namespace

@@ -128,12 +128,12 @@ TEST(TheWindowShown, HasOpenedNoImageFormatPlugin) {
 // from the start, and still opens it only when it first rings.
 TEST(TheSoundThemeBell, OpensLibcanberraAtTheFirstMissAndNotBefore) {
     WindowDriver driver(QStringLiteral("wayland"));
-    ASSERT_EQ(driver.ui().bell().path(), BellPath::SoundTheme);
+    ASSERT_EQ(driver.view().bell().path(), BellPath::SoundTheme);
     (void)driver.mainWindow().grab();
     driver.click(game::SetButton);
     ASSERT_EQ(listed(mappedFiles(Canberra)), "") << "before the first miss";
     driver.click(game::boardCell(7)); // a given cell: a miss
-    ASSERT_EQ(driver.ui().beeps(), 1);
+    ASSERT_EQ(driver.beeps(), 1);
     if (mappedFiles(Canberra).empty()) {
         // Opening it here, only now, tells a bell that never tried it from a
         // machine without it.

@@ -18,7 +18,7 @@ using TileRow = std::array<QImage, game::TileCount>;
 TileRow grabTiles(WindowDriver& driver) {
     TileRow row;
     for (int i = 0; i < game::TileCount; ++i) {
-        row.at(i) = driver.ui().pictureBox(game::tile(i))->innerArea()->grab().toImage();
+        row.at(i) = driver.view().pictureBox(game::tile(i))->innerArea()->grab().toImage();
     }
     return row;
 }

@@ -297,10 +297,10 @@ TEST_F(OnWayland, TheWindowRendersPixelForPixelAsOnTheOffscreenPlatform) {
 
 TEST_F(OnWayland, AMissRingsTheSoundThemesBell) {
     WindowDriver driver;
-    ASSERT_EQ(driver.ui().bell().path(), BellPath::SoundTheme);
+    ASSERT_EQ(driver.view().bell().path(), BellPath::SoundTheme);
     driver.click(game::SetButton);
     driver.click(game::boardCell(7)); // a given cell of puzzle 1: a miss
-    EXPECT_EQ(driver.ui().bell().rings(), 1);
+    EXPECT_EQ(driver.view().bell().rings(), 1);
     EXPECT_EQ(driver.ui().text(game::MissCountBox), "1");
 }
 

@@ -5,8 +5,8 @@
 
 namespace window {
 
-Announcements::Announcements(const game::Operations& window, QWidget* parentWindow)
-    : window_(window), parentWindow_(parentWindow) {
+Announcements::Announcements(const game::WindowState& state, QWidget* parentWindow)
+    : state_(state), parentWindow_(parentWindow) {
     tellTimer_.setSingleShot(true);
     tellTimer_.setInterval(0);
     connect(&tellTimer_, &QTimer::timeout, this, &Announcements::tellChanges);
@@ -16,14 +16,14 @@ Announcements::Announcements(const game::Operations& window, QWidget* parentWind
 // together is told once, after the input.
 void Announcements::beforeHandler(game::ControlId control) {
     if (!before_) {
-        before_ = sceneOf(window_);
+        before_ = sceneOf(state_);
         tellTimer_.start();
     }
     puzzleSet_ = puzzleSet_ || control == game::SetButton;
 }
 
 void Announcements::tellChanges() {
-    const QString sentence = changeSentence(*before_, sceneOf(window_), puzzleSet_);
+    const QString sentence = changeSentence(*before_, sceneOf(state_), puzzleSet_);
     before_.reset();
     puzzleSet_ = false;
     if (!sentence.isEmpty()) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/controls.h"
-#include "game/operations.h"
+#include "game/window_state.h"
 #include "window/game_window/scene.h"
 #include "window/widgets/notification.h"
 
@@ -26,7 +26,7 @@ class Announcements final : public QObject {
 public:
     // The notification is made inside the window when it is first needed, after
     // the controls, so that it takes no part in building the window.
-    Announcements(const game::Operations& window, QWidget* parentWindow);
+    Announcements(const game::WindowState& state, QWidget* parentWindow);
 
     // An event of `control` is about to run its handler.
     void beforeHandler(game::ControlId control);
@@ -44,7 +44,7 @@ Q_SIGNALS:
 private:
     void tellChanges();
 
-    const game::Operations& window_;
+    const game::WindowState& state_;
     QWidget* parentWindow_;
     AccessibleNotification* notification_ = nullptr;
     // The scene before the input being handled; none between inputs.

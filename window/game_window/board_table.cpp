@@ -2,7 +2,7 @@
 // cell stands in it.
 #include "window/game_window/board_table.h"
 
-#include "window/game_window/qt_operations.h"
+#include "window/game_window/qt_view.h"
 
 #include <QAccessibleObject>
 
@@ -22,7 +22,7 @@ QString cellPlace(int cell) {
     return rowName(cell / game::BoardSide) + columnName(cell % game::BoardSide);
 }
 
-BoardTable::BoardTable(const QtOperations& ui, QWidget* window) : QObject(window) {
+BoardTable::BoardTable(const QtView& ui, QWidget* window) : QObject(window) {
     for (int i = 0; i < game::CellCount; ++i) {
         cells_.at(i) = ui.widget(game::boardCell(i));
     }

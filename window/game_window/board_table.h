@@ -13,7 +13,7 @@
 
 namespace window {
 
-class QtOperations;
+class QtView;
 
 // The board's rows and columns counted from 1, as a player reads the board and as
 // every sentence and header names them: "2行", "3列", and a cell's place, "2行3列".
@@ -31,7 +31,7 @@ class BoardTable final : public QObject {
 
 public:
     // The board of `window`, whose cells the registry holds.
-    BoardTable(const QtOperations& ui, QWidget* window);
+    BoardTable(const QtView& ui, QWidget* window);
 
     // The widget of a cell, row-major; none once it is gone.
     [[nodiscard]] QWidget* cell(int index) const;

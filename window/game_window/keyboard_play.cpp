@@ -49,9 +49,9 @@ bool canTakeFocus(const QWidget& widget) {
 
 } // namespace
 
-KeyboardPlay::KeyboardPlay(const QtOperations& controls, Announcements& announcements,
-                           QObject* parent)
-    : QObject(parent), controls_(controls), announcements_(announcements) {
+KeyboardPlay::KeyboardPlay(const QtView& controls, const game::WindowState& state,
+                           Announcements& announcements, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), announcements_(announcements) {
     for (const game::ControlLayout& row : game::layout()) {
         if (row.kind() == game::Kind::PictureBox || row.kind() == game::Kind::Button) {
             QWidget* widget = controls_.widget(row.id);
@@ -120,13 +120,13 @@ bool KeyboardPlay::reportKey(game::ControlId id, const QKeyEvent& key) {
     const bool onCell = game::isBoardCell(id) || game::isAnswerCell(id);
     if (key.key() == LinesKey && onCell) {
         if (!key.isAutoRepeat()) {
-            announcements_.tell(linesSentence(sceneOf(controls_), id.index));
+            announcements_.tell(linesSentence(sceneOf(state_), id.index));
         }
         return true;
     }
     if (key.key() == StandingKey) {
         if (!key.isAutoRepeat()) {
-            announcements_.tell(standingSentence(sceneOf(controls_)));
+            announcements_.tell(standingSentence(sceneOf(state_)));
         }
         return true;
     }

@@ -4,7 +4,8 @@
 
 #include "game/controls.h"
 #include "window/game_window/announcements.h"
-#include "window/game_window/qt_operations.h"
+#include "game/window_state.h"
+#include "window/game_window/qt_view.h"
 
 #include <QObject>
 
@@ -33,8 +34,10 @@ public:
     static constexpr Qt::Key StandingKey = Qt::Key_S;
 
     // Watches every picture box and push button of `controls`, for as long as
-    // this object, a child of `parent`, lives; tells the reports by `announcements`.
-    KeyboardPlay(const QtOperations& controls, Announcements& announcements, QObject* parent);
+    // this object, a child of `parent`, lives; tells the reports of `state` by
+    // `announcements`.
+    KeyboardPlay(const QtView& controls, const game::WindowState& state,
+                 Announcements& announcements, QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,7 +47,8 @@ private:
 
     bool reportKey(game::ControlId id, const QKeyEvent& key);
 
-    const QtOperations& controls_;
+    const QtView& controls_;
+    const game::WindowState& state_;
     Announcements& announcements_;
     std::map<const QObject*, game::ControlId> watched_;
 };

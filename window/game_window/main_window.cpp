@@ -1,4 +1,4 @@
-// Building the main window from the layout table, and binding its events to the handlers.
+// Building the main window from the layout table and the state it starts in, and binding its events to the handlers.
 #include "window/game_window/main_window.h"
 
 #include "game/events.h"
@@ -44,15 +44,15 @@ void connectEvent(const ControlWidget& widget, game::Event event, Connect connec
         if (event == Event::Click) {
             connectTo(*button, &QPushButton::clicked);
         }
-    } else if (const auto* clock = std::get_if<ClockTimer>(&widget)) {
+    } else if (const auto* clock = std::get_if<QTimer*>(&widget)) {
         if (event == Event::Tick) {
-            connectTo(clock->timer, &QTimer::timeout);
+            connectTo(*clock, &QTimer::timeout);
         }
     }
 }
 
 // Tab walks the layout's focus order, which starts on the first board cell.
-void setFocusOrder(const QtOperations& ui) {
+void setFocusOrder(const QtView& ui) {
     const auto& order = game::focusOrder();
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(ui.widget(order[i - 1]), ui.widget(order[i]));
@@ -63,28 +63,31 @@ void setFocusOrder(const QtOperations& ui) {
 } // namespace
 
 MainWindow::MainWindow(const QString& platformName)
-    : ui_(platformName), announcements_(ui_, this), game_(ui_) {
+    : view_(platformName), ui_(game::WindowState(loadAsset), view_),
+      announcements_(ui_.state(), this), game_(ui_) {
     installAccessibleRoles();
     for (const game::ControlLayout& row : game::layout()) {
         createControl(row);
     }
-    new BoardTable(ui_, this);
+    new BoardTable(view_, this);
     bindEvents();
-    setFocusOrder(ui_);
-    new KeyboardPlay(ui_, announcements_, this);
+    followTyping();
+    setFocusOrder(view_);
+    new KeyboardPlay(view_, ui_.state(), announcements_, this);
     game::deliver(game_, game::TheWindow, game::Event::Load);
 }
 
 QWidget* MainWindow::control(game::ControlId id) const {
-    return ui_.widget(id);
+    return view_.widget(id);
 }
 
 void MainWindow::createControl(const game::ControlLayout& row) {
     // A control inside a picture box is placed in the box's inner area.
     QWidget* parent = this;
     if (row.parent != game::TheWindow) {
-        parent = std::get<PictureBox*>(ui_.entry(row.parent))->innerArea();
+        parent = std::get<PictureBox*>(view_.entry(row.parent))->innerArea();
     }
+    const game::WindowState& state = ui_.state();
     QWidget* widget = nullptr;
     switch (row.kind()) {
     case game::Kind::Window: {
@@ -96,19 +99,20 @@ void MainWindow::createControl(const game::ControlLayout& row) {
         return;
     }
     case game::Kind::PictureBox: {
+        const game::PictureBoxId id{row.id};
         auto* box = new PictureBox(parent);
-        box->setBackColor(row.back);
-        box->setPicture(loadAsset(row.picture));
-        ui_.add(row.id, box);
+        box->setBackColor(state.backColor(id));
+        box->setPicture(state.picture(id));
+        view_.add(row.id, box);
         widget = box;
         break;
     }
     case game::Kind::TextBox: {
-        auto* edit = new QLineEdit(toQString(row.text), parent);
+        auto* edit = new QLineEdit(toQString(state.text(game::TextBoxId{row.id})), parent);
         edit->setMaxLength(TextBoxMaxLength);
         edit->setAlignment(row.align == game::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft);
         edit->setFont(layoutFont(row.font));
-        ui_.add(row.id, edit);
+        view_.add(row.id, edit);
         widget = edit;
         break;
     }
@@ -121,20 +125,23 @@ void MainWindow::createControl(const game::ControlLayout& row) {
             palette.setColor(QPalette::Button, toQColor(row.back, {}));
             button->setPalette(palette);
         }
-        ui_.add(row.id, button);
+        view_.add(row.id, button);
         widget = button;
         break;
     }
     case game::Kind::Label: {
         auto* label = new Label(row, parent);
         label->lower();
-        ui_.add(row.id, label);
+        view_.add(row.id, label);
         widget = label;
         break;
     }
-    case game::Kind::Timer:
-        ui_.add(row.id, ClockTimer{new QTimer(this), row.interval});
+    case game::Kind::Timer: {
+        const game::TimerId id{row.id};
+        view_.add(row.id, new QTimer(this));
+        view_.showInterval(id, state.interval(id));
         return;
+    }
     }
     widget->setGeometry(pixels(row.at));
     if (const QString name = accessibleNameOf(row.id); !name.isEmpty()) {
@@ -149,12 +156,26 @@ void MainWindow::bindEvents() {
         if (binding.event == game::Event::Load) {
             continue;
         }
-        connectEvent(ui_.entry(binding.control), binding.event, [&](auto* sender, auto signal) {
+        connectEvent(view_.entry(binding.control), binding.event, [&](auto* sender, auto signal) {
             connect(sender, signal, this, [this, binding] {
                 announcements_.beforeHandler(binding.control);
                 binding.handler(game_, binding.control.index);
             });
         });
+    }
+}
+
+// What the player types, pastes or undoes in a text box goes into the state as it
+// happens, so that the box and the state never differ; a write of the game's
+// comes back the same and changes nothing.
+void MainWindow::followTyping() {
+    for (const game::ControlLayout& row : game::layout()) {
+        if (row.kind() != game::Kind::TextBox) {
+            continue;
+        }
+        const game::TextBoxId id{row.id};
+        connect(view_.textBox(id), &QLineEdit::textChanged, this,
+                [this, id](const QString& text) { ui_.typed(id, toUtf8(text)); });
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "game/game.h"
 #include "window/game_window/announcements.h"
-#include "window/game_window/qt_operations.h"
+#include "window/game_window/qt_view.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -21,11 +21,14 @@ public:
 
     // The widget of a control (a board cell, a tile, a label, a button...).
     [[nodiscard]] QWidget* control(game::ControlId id) const;
-    [[nodiscard]] QtOperations& operations() { return ui_; }
+    // What the handlers read and write; its state is what the window shows.
+    [[nodiscard]] game::Operations& operations() { return ui_; }
     [[nodiscard]] const game::Game& state() const { return game_; }
+    // The widgets, which show the state.
+    [[nodiscard]] QtView& view() { return view_; }
     // What screen readers are told of the game's changes.
     [[nodiscard]] Announcements& announcements() { return announcements_; }
-    [[nodiscard]] QTimer* clock() const { return ui_.timer(game::Clock); }
+    [[nodiscard]] QTimer* clock() const { return view_.timer(game::Clock); }
 
     // The outer size the window asks for, frame and title bar included.
     static constexpr QSize OuterSize{681, 669};
@@ -38,9 +41,11 @@ protected:
 private:
     void createControl(const game::ControlLayout& row);
     void bindEvents();
+    void followTyping();
     void fitOuterSize();
 
-    QtOperations ui_;
+    QtView view_;
+    game::Operations ui_;
     Announcements announcements_;
     game::Game game_;
     bool outerSizeFitted_ = false;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/controls.h"
-#include "game/operations.h"
+#include "game/window_state.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 
 namespace window {
 
-// Read off the window: the changes an input makes are told from the scene before
+// Read off the window's state: the changes an input makes are told from the scene before
 // it and the scene after it, and the report keys tell from the scene now.
 // Pictures are told by their birds ("ヤマセミ", "空き").
 struct Scene {
@@ -30,6 +30,6 @@ struct Scene {
     friend bool operator==(const Scene&, const Scene&) = default;
 };
 
-[[nodiscard]] Scene sceneOf(const game::Operations& window);
+[[nodiscard]] Scene sceneOf(const game::WindowState& state);
 
 } // namespace window

@@ -38,7 +38,11 @@ public:
     explicit WindowDriver(const QString& bellPlatform = QGuiApplication::platformName());
 
     MainWindow& mainWindow() { return *mainWindow_; }
-    QtOperations& ui() { return mainWindow_->operations(); }
+    // What the game reads and writes: the window's state, which its widgets show.
+    game::Operations& ui() { return mainWindow_->operations(); }
+    QtView& view() { return mainWindow_->view(); }
+    // How often the game has beeped.
+    [[nodiscard]] int beeps() { return mainWindow_->view().beeps(); }
 
     // The centre of a control in window coordinates: for a picture box, of its
     // inner area, where the mouse counts.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -91,5 +92,8 @@ inline std::vector<BoardLine> linesThrough(int cell) {
     }
     return through;
 }
+
+// "row 0", "column 3", "the falling diagonal": how a failing test or a log names a line.
+std::string lineName(const BoardLine& line);
 
 } // namespace game

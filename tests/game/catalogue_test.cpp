@@ -1,6 +1,6 @@
 // The ten puzzles: each obeys the rule and has exactly one solution.
 #include "game/catalogue.h"
-#include "tests/support/game/board_lines.h"
+#include "game/board_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-bool lineHoldsEachPieceOnce(const DigitGrid& grid, const support::BoardLine& line) {
+bool lineHoldsEachPieceOnce(const DigitGrid& grid, const BoardLine& line) {
     std::array<bool, 5> seen{};
     for (const int cell : line.cells) {
         const int digit = grid.at(cell);
@@ -23,7 +23,7 @@ bool lineHoldsEachPieceOnce(const DigitGrid& grid, const support::BoardLine& lin
 }
 
 bool obeysRule(const DigitGrid& grid) {
-    for (const support::BoardLine& line : support::BoardLines) {
+    for (const BoardLine& line : boardLines()) {
         if (!lineHoldsEachPieceOnce(grid, line)) {
             return false;
         }
@@ -46,7 +46,7 @@ void search(DigitGrid& grid, int cell, const DigitGrid& given, std::vector<Digit
         }
         grid.at(cell) = digit;
         bool repeats = false;
-        for (const support::BoardLine& line : support::BoardLines) {
+        for (const BoardLine& line : boardLines()) {
             std::array<int, 5> count{};
             for (const int c : line.cells) {
                 if (c <= cell && ++count.at(grid.at(c)) > 1) {

@@ -4,11 +4,11 @@
 #include "game/messages.h"
 #include "game/rules.h"
 #include "game/windowless.h"
-#include "tests/support/game/board_lines.h"
 #include "tests/support/game/windowless_helpers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -66,11 +66,14 @@ TEST(StartUp, LeavesEveryBoardCellInTheDefaultColourWithNoPicture) {
 }
 
 TEST(StartUp, ShowsTheAnswerCellsLightGreenOnBothDiagonalsAndInTheDefaultColourElsewhere) {
+    constexpr std::array DiagonalCells{0, 3, 5, 6, 9, 10, 12, 15};
     const WindowlessGame game;
     for (int i = 0; i < CellCount; ++i) {
+        const bool onADiagonal =
+            std::find(DiagonalCells.begin(), DiagonalCells.end(), i) != DiagonalCells.end();
         EXPECT_TRUE(game.ui().visible(answerCell(i))) << controlName(answerCell(i));
         EXPECT_EQ(game.ui().backColor(answerCell(i)),
-                  support::onADiagonal(i) ? LightGreen : DefaultColour)
+                  onADiagonal ? LightGreen : DefaultColour)
             << controlName(answerCell(i));
         EXPECT_EQ(game.ui().picture(answerCell(i)), nullptr) << controlName(answerCell(i));
     }

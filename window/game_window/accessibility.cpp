@@ -1,14 +1,13 @@
 // The Japanese names of the controls for screen readers, and the roles of the game's own widgets.
 #include "window/game_window/accessibility.h"
 
-#include "game/layout.h"
+#include "game/spoken_words.h"
 #include "window/game_window/board_table.h"
 #include "window/game_window/main_window.h"
 #include "window/look/conversions.h"
 #include "window/widgets/label.h"
 #include "window/widgets/notification.h"
 #include "window/widgets/picture_box.h"
-#include "window/widgets/picture_names.h"
 
 #include <QAccessibleWidget>
 #include <QKeySequence>
@@ -20,33 +19,7 @@
 namespace window {
 
 QString accessibleNameOf(game::ControlId id) {
-    if (game::isBoardCell(id)) {
-        return QStringLiteral("盤面 ") + cellPlace(id.index);
-    }
-    if (game::isAnswerCell(id)) {
-        return QStringLiteral("解答 ") + cellPlace(id.index);
-    }
-    if (game::isTile(id)) {
-        return pictureName(game::layoutOf(id).picture) + QStringLiteral("の写真");
-    }
-    static const std::array<std::pair<game::ControlId, QString>, 10> names{{
-        {game::SelectionBox, QStringLiteral("選択した写真")},
-        {game::Decoration, QStringLiteral("飾りの絵")},
-        {game::EmptyPicture, QStringLiteral("空の絵")},
-        {game::PuzzleNumberBox, QStringLiteral("問題番号")},
-        {game::MissCountBox, QStringLiteral("お手つき回数")},
-        {game::TimeBox, QStringLiteral("時間")},
-        {game::SetButton, QStringLiteral("問題セット")},
-        {game::AnswerButton, QStringLiteral("解答を見る")},
-        {game::UpButton, QStringLiteral("問題番号を一つ上げる")},
-        {game::DownButton, QStringLiteral("問題番号を一つ下げる")},
-    }};
-    for (const auto& [control, name] : names) {
-        if (control == id) {
-            return name;
-        }
-    }
-    return {};
+    return toQString(game::spoken::controlName(id));
 }
 
 namespace {

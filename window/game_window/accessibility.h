@@ -8,9 +8,8 @@
 
 namespace window {
 
-// "盤面 1行2列" for a board cell, "ヤマセミの写真" for a tile, "問題番号" for the
-// puzzle-number box;
-// empty for labels, whose caption is their name.
+// The name a screen reader tells for a control (game/spoken_words.h): "盤面 1行2列" for a
+// board cell; empty for labels, whose caption is their name.
 QString accessibleNameOf(game::ControlId id);
 
 // Gives picture boxes the role of a picture, labels that of static text and the

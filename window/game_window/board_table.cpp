@@ -2,25 +2,15 @@
 // cell stands in it.
 #include "window/game_window/board_table.h"
 
+#include "game/spoken_words.h"
 #include "window/game_window/qt_view.h"
+#include "window/look/conversions.h"
 
 #include <QAccessibleObject>
 
 #include <memory>
 
 namespace window {
-
-QString rowName(int row) {
-    return QString::number(row + 1) + QStringLiteral("行");
-}
-
-QString columnName(int column) {
-    return QString::number(column + 1) + QStringLiteral("列");
-}
-
-QString cellPlace(int cell) {
-    return rowName(cell / game::BoardSide) + columnName(cell % game::BoardSide);
-}
 
 BoardTable::BoardTable(const QtView& ui, QWidget* window) : QObject(window) {
     for (int i = 0; i < game::CellCount; ++i) {
@@ -74,7 +64,8 @@ public:
         : board_(board), orientation_(orientation), index_(index) {}
 
     [[nodiscard]] static QString nameOf(Qt::Orientation orientation, int index) {
-        return orientation == Qt::Horizontal ? columnName(index) : rowName(index);
+        return toQString(orientation == Qt::Horizontal ? game::spoken::columnName(index)
+                                                       : game::spoken::rowName(index));
     }
 
     [[nodiscard]] bool isValid() const override;
@@ -174,7 +165,7 @@ public:
         return nullptr;
     }
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? QStringLiteral("盤面") : QString();
+        return kind == QAccessible::Name ? toQString(game::spoken::Board) : QString();
     }
     // Where the cells are: the table is shown while they are.
     [[nodiscard]] QRect rect() const override {

@@ -15,12 +15,6 @@ namespace window {
 
 class QtView;
 
-// The board's rows and columns counted from 1, as a player reads the board and as
-// every sentence and header names them: "2行", "3列", and a cell's place, "2行3列".
-QString rowName(int row);
-QString columnName(int column);
-QString cellPlace(int cell);
-
 // The board as an object of the window that screen readers meet as a table: its cells, row by
 // row, with a header for each row and column ("2行", "3列"), so that they tell a cell's row and
 // column and move along rows and columns. It draws nothing and takes no input: the cells stay

@@ -1,8 +1,8 @@
 // Building the sentence of an input's changes from the scenes before and after it.
 #include "window/game_window/change_sentence.h"
 
-#include "window/game_window/accessibility.h"
-#include "window/widgets/picture_names.h"
+#include "game/spoken_words.h"
+#include "window/look/conversions.h"
 
 #include <QStringList>
 
@@ -10,7 +10,9 @@ namespace window {
 
 namespace {
 
-const QString FullStop = QStringLiteral("。");
+namespace spoken = game::spoken;
+
+const QString FullStop = toQString(spoken::FullStop);
 
 // A part of the sentence, ended as a sentence is.
 void addPart(QStringList& parts, QString part) {
@@ -25,13 +27,13 @@ void addPart(QStringList& parts, QString part) {
 
 // "お手つき回数 1": a control's name and what it now holds.
 QString namedContent(game::ControlId id, const QString& content) {
-    return accessibleNameOf(id) + QLatin1Char(' ') + content;
+    return toQString(spoken::controlName(id)) + toQString(spoken::NameSeparator) + content;
 }
 
 } // namespace
 
 QString boardSentence(const Scene& scene) {
-    const QString empty = pictureDescription({});
+    const QString empty = toQString(spoken::NoPicture);
     QStringList filled;
     for (int i = 0; i < game::CellCount; ++i) {
         if (scene.board.at(i) != empty) {
@@ -39,9 +41,9 @@ QString boardSentence(const Scene& scene) {
         }
     }
     if (filled.isEmpty()) {
-        return QStringLiteral("盤面 ") + empty + FullStop;
+        return toQString(spoken::Board) + toQString(spoken::NameSeparator) + empty + FullStop;
     }
-    return filled.join(QStringLiteral("、")) + FullStop;
+    return filled.join(toQString(spoken::ListSeparator)) + FullStop;
 }
 
 QString changeSentence(const Scene& before, const Scene& after, bool puzzleSet) {
@@ -68,8 +70,8 @@ QString changeSentence(const Scene& before, const Scene& after, bool puzzleSet) 
         addPart(parts, after.messageLine);
     }
     if (after.answerShown != before.answerShown && !puzzleSet) {
-        addPart(parts, after.answerShown ? QStringLiteral("解答を表示しました")
-                                         : QStringLiteral("解答を隠しました"));
+        addPart(parts, toQString(after.answerShown ? spoken::AnswerShownNow
+                                                   : spoken::AnswerHiddenNow));
     }
     return parts.join(QString());
 }

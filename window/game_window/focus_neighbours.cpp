@@ -1,6 +1,8 @@
 // The arrow keys' map over the board and the tile row.
 #include "window/game_window/focus_neighbours.h"
 
+#include "game/board_lines.h"
+
 #include <algorithm>
 
 namespace window {
@@ -10,8 +12,8 @@ namespace {
 using game::BoardSide;
 
 game::ControlId boardNeighbour(int cell, Direction direction) {
-    const int row = cell / BoardSide;
-    const int column = cell % BoardSide;
+    const int row = game::rowOf(cell);
+    const int column = game::columnOf(cell);
     switch (direction) {
     case Direction::Left:
         return game::boardCell(column > 0 ? cell - 1 : cell);
@@ -41,7 +43,7 @@ game::ControlId tileRowNeighbour(int index, Direction direction) {
         return atPosition(position < game::TileCount ? position + 1 : position);
     case Direction::Up:
         // The selection box lies right of the board: its nearest cell is the bottom-right one.
-        return game::boardCell(BoardSide * (BoardSide - 1) + std::min(position, BoardSide - 1));
+        return game::boardCell(game::cellAt(BoardSide - 1, std::min(position, BoardSide - 1)));
     case Direction::Down:
         break;
     }

@@ -2,25 +2,25 @@
 #include "window/game_window/scene.h"
 
 #include "window/look/conversions.h"
-#include "window/widgets/picture_names.h"
+#include "game/spoken_words.h"
 
 namespace window {
 
 Scene sceneOf(const game::WindowState& state) {
     Scene scene;
     for (int i = 0; i < game::CellCount; ++i) {
-        scene.board.at(i) = pictureDescription(state.picture(game::boardCell(i)));
+        scene.board.at(i) = toQString(game::spoken::pictureDescription(state.picture(game::boardCell(i))));
     }
     scene.answerShown = state.answerShown();
     if (scene.answerShown) {
         for (int i = 0; i < game::CellCount; ++i) {
-            scene.answer.at(i) = pictureDescription(state.picture(game::answerCell(i)));
+            scene.answer.at(i) = toQString(game::spoken::pictureDescription(state.picture(game::answerCell(i))));
         }
     }
     for (int t = 0; t < game::TileCount; ++t) {
-        scene.tiles.at(t) = pictureDescription(state.picture(game::tile(t)));
+        scene.tiles.at(t) = toQString(game::spoken::pictureDescription(state.picture(game::tile(t))));
     }
-    scene.selection = pictureDescription(state.picture(game::SelectionBox));
+    scene.selection = toQString(game::spoken::pictureDescription(state.picture(game::SelectionBox)));
     scene.puzzleNumber = toQString(state.text(game::PuzzleNumberBox));
     scene.missCount = toQString(state.text(game::MissCountBox));
     scene.time = toQString(state.text(game::TimeBox));

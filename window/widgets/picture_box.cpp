@@ -2,7 +2,7 @@
 #include "window/widgets/picture_box.h"
 
 #include "window/look/conversions.h"
-#include "window/widgets/picture_names.h"
+#include "game/spoken_words.h"
 
 #include <QImageReader>
 #include <QKeyEvent>
@@ -161,7 +161,7 @@ private:
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), inner_(new InnerArea(this)) {
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleDescription(pictureDescription(picture_));
+    setAccessibleDescription(toQString(game::spoken::pictureDescription(picture_)));
 }
 
 QWidget* PictureBox::innerArea() const {
@@ -175,7 +175,7 @@ void PictureBox::setBackColor(game::Colour colour) {
 
 void PictureBox::setPicture(game::Picture picture) {
     picture_ = std::move(picture);
-    setAccessibleDescription(pictureDescription(picture_));
+    setAccessibleDescription(toQString(game::spoken::pictureDescription(picture_)));
     inner_->update();
 }
 

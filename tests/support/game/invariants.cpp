@@ -5,7 +5,7 @@
 #include "game/layout.h"
 #include "game/messages.h"
 #include "game/rules.h"
-#include "tests/support/game/board_lines.h"
+#include "game/board_lines.h"
 
 #include <algorithm>
 #include <array>
@@ -155,7 +155,8 @@ private:
     }
 
     void answer() {
-        const bool shown = ui_.visible(answerCell(0));
+        // The answer counts as shown as answer cell 0 is; the others must agree.
+        const bool shown = ui_.state().answerShown();
         for (int i = 1; i < CellCount; ++i) {
             if (ui_.visible(answerCell(i)) != shown) {
                 breach(propertyPath(answerCell(i), Property::Visible) + " differs from " +
@@ -193,13 +194,13 @@ private:
         if (!allPieces) {
             return;
         }
-        for (const BoardLine& line : BoardLines) {
+        for (const BoardLine& line : boardLines()) {
             std::array<bool, TileCount> seen{};
             for (const int cell : line.cells) {
                 seen.at(pieces.at(cell)) = true;
             }
             if (std::count(seen.begin(), seen.end(), true) != TileCount) {
-                breach("the answer repeats a piece in " + std::string{line.name});
+                breach("the answer repeats a piece in " + lineName(line));
             }
         }
     }

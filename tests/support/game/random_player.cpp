@@ -151,7 +151,7 @@ void RandomPlayer::planSetUp() {
 // The careful player reads the answer off the answer cells, as the answer
 // button would show it, and slips now and then.
 void RandomPlayer::careful(const Operations& ui) {
-    if (ui.visible(answerCell(1)) && dice_.percent(80)) {
+    if (ui.state().answerShown() && dice_.percent(80)) {
         push(ClickButton{AnswerButton});
         return;
     }

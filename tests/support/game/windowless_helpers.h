@@ -28,7 +28,7 @@ inline int pieceIn(const Operations& ui, PictureBoxId box) {
     if (colour == EmptyGrey && picture == nullptr) {
         return EmptyCell;
     }
-    const int tile = tileWithColour(ui, colour);
+    const int tile = ui.state().pieceIn(box);
     if (tile < 0 || picture == nullptr || picture != ui.picture(game::tile(tile))) {
         return NotAPiece;
     }

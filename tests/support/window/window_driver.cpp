@@ -95,10 +95,8 @@ void WindowDriver::type(game::TextBoxId textBox, const QString& text) {
 }
 
 int WindowDriver::answerTile(int cell) {
-    for (int t = 0; t < game::TileCount; ++t) {
-        if (ui().backColor(game::tile(t)) == ui().backColor(game::answerCell(cell))) {
-            return t;
-        }
+    if (const int tile = ui().state().pieceIn(game::answerCell(cell)); tile >= 0) {
+        return tile;
     }
     throw std::logic_error("no tile holds the colour of " +
                            game::controlName(game::answerCell(cell)));

@@ -73,8 +73,7 @@ public:
     // One tick of the clock, as the running timer delivers it; false when it is stopped.
     bool tick();
 
-    // The tile, 0 to 3, whose piece the set puzzle's answer holds for a board cell,
-    // read off the answer cell's colour.
+    // The tile, 0 to 3, whose piece the set puzzle's answer holds for a board cell.
     [[nodiscard]] int answerTile(int cell);
 
 private:

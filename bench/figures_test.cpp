@@ -1,6 +1,7 @@
 // The benchmarks' arithmetic: a wrong median or a miscounted pixel would make every figure wrong.
 #include "pixels.h"
 #include "stats.h"
+#include "tests/support/game/test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NearestRankPercentile,
                                          Case{"p100_is_the_largest", {3, 9, 1}, 100, 9},
                                          Case{"a_tiny_p_is_the_smallest", {3, 9, 1}, 0.001, 1},
                                          Case{"one_sample_is_every_percentile", {7}, 1, 7}),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         support::ByName);
 
 TEST(TheMedian, IsTheMiddleOfAnOddCountInAnyOrder) {
     EXPECT_DOUBLE_EQ(bench::median(std::vector<double>{9, 1, 5}), 5);

@@ -1,8 +1,8 @@
-// Writes the fuzzer's seed corpus: a few short games, each a file of encoded events.
+// Writes the fuzzer's seed corpus: a few short games, each a file of encoded actions.
 #include "game/catalogue.h"
 #include "game/messages.h"
 #include "game/rules.h"
-#include "tests/support/game/events.h"
+#include "tests/support/game/actions.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,57 +18,57 @@ using game::DownButton;
 using game::SetButton;
 using game::UpButton;
 
-Event click(game::ButtonId button) {
+Action click(game::ButtonId button) {
     return ClickButton{button};
 }
 
 // Choose each empty cell's answer piece and put it down, in cell order.
-void solve(std::vector<Event>& events, int number) {
+void solve(std::vector<Action>& actions, int number) {
     const auto puzzle = game::puzzleCatalogue(number);
     for (int cell = 0; cell < game::CellCount; ++cell) {
         if (puzzle->givenDigits.at(cell) == 0) {
-            events.emplace_back(ClickTile{puzzle->answerDigits.at(cell) - 1});
-            events.emplace_back(ClickCell{cell});
+            actions.emplace_back(ClickTile{puzzle->answerDigits.at(cell) - 1});
+            actions.emplace_back(ClickCell{cell});
         }
     }
 }
 
 // Ten clicks on a given cell: ten misses.
-void lose(std::vector<Event>& events, int givenCell) {
+void lose(std::vector<Action>& actions, int givenCell) {
     for (int i = 0; i < game::MissLimit; ++i) {
-        events.emplace_back(ClickCell{givenCell});
+        actions.emplace_back(ClickCell{givenCell});
     }
 }
 
 struct Seed {
     const char* name;
-    std::vector<Event> events;
+    std::vector<Action> actions;
 };
 
 std::vector<Seed> seeds() {
     std::vector<Seed> all;
 
     Seed solveOne{"solve-puzzle-1", {SetPuzzle{1}, Tick{}}};
-    solve(solveOne.events, 1);
+    solve(solveOne.actions, 1);
     all.push_back(solveOne);
 
     // Cell 7 is given in puzzle 1; after the loss, clicks count nothing.
     Seed loss{"ten-miss-loss", {SetPuzzle{1}, ClickTile{1}}};
-    lose(loss.events, 7);
-    loss.events.insert(loss.events.end(), {ClickCell{0}, Tick{}, click(SetButton)});
+    lose(loss.actions, 7);
+    loss.actions.insert(loss.actions.end(), {ClickCell{0}, Tick{}, click(SetButton)});
     all.push_back(loss);
 
     // Misses after a win rebuild the success message; the tenth lands on a full board.
     Seed afterWin{"misses-after-a-win", {SetPuzzle{10}}};
-    solve(afterWin.events, 10);
-    lose(afterWin.events, 0);
+    solve(afterWin.actions, 10);
+    lose(afterWin.actions, 0);
     all.push_back(afterWin);
 
     Seed stepper{"stepper", {}};
     for (int i = 0; i < 11; ++i) {
-        stepper.events.emplace_back(click(UpButton));
+        stepper.actions.emplace_back(click(UpButton));
     }
-    stepper.events.insert(stepper.events.end(),
+    stepper.actions.insert(stepper.actions.end(),
                           {click(SetButton), click(DownButton), click(DownButton), click(SetButton),
                            TypeText{"99"}, click(UpButton), click(UpButton), click(DownButton),
                            TypeText{"2.5"}, click(UpButton), click(DownButton), click(DownButton),
@@ -95,9 +95,9 @@ std::vector<Seed> seeds() {
     // Nine full runs of ticks take the clock past its bound of 32,767 seconds.
     Seed marathon{"long-tick-run", {SetPuzzle{3}}};
     for (int run = 0; run < 9; ++run) {
-        marathon.events.emplace_back(Ticks{LongTickRun});
+        marathon.actions.emplace_back(Ticks{LongTickRun});
     }
-    marathon.events.insert(marathon.events.end(), {Tick{}, ClickTile{0}, ClickCell{1}});
+    marathon.actions.insert(marathon.actions.end(), {Tick{}, ClickTile{0}, ClickCell{1}});
     all.push_back(marathon);
 
     all.push_back({"answer-view",
@@ -109,7 +109,7 @@ std::vector<Seed> seeds() {
     // against the old answer.
     Seed noPuzzle{"no-puzzle-set-ups",
                   {SetPuzzle{0}, click(AnswerButton), ClickCell{3}, SetPuzzle{4}}};
-    noPuzzle.events.insert(noPuzzle.events.end(), {ClickTile{0}, ClickCell{4}, SetPuzzle{11},
+    noPuzzle.actions.insert(noPuzzle.actions.end(), {ClickTile{0}, ClickCell{4}, SetPuzzle{11},
                                                    Tick{}, ClickCell{4}, SetPuzzle{12}});
     all.push_back(noPuzzle);
 
@@ -120,10 +120,10 @@ std::vector<Seed> seeds() {
           ReleaseTile{true}, ClickTile{game::SelectionBoxIndex}, ClickCell{0}}});
 
     Seed restart{"set-up-mid-game", {SetPuzzle{6}, Ticks{90}}};
-    solve(restart.events, 6);
-    restart.events.resize(restart.events.size() - 4);
-    restart.events.insert(restart.events.end(), {ClickCell{0}, SetPuzzle{6}, Ticks{5}});
-    solve(restart.events, 6);
+    solve(restart.actions, 6);
+    restart.actions.resize(restart.actions.size() - 4);
+    restart.actions.insert(restart.actions.end(), {ClickCell{0}, SetPuzzle{6}, Ticks{5}});
+    solve(restart.actions, 6);
     all.push_back(restart);
 
     return all;
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path directory{argv[1]};
     std::filesystem::create_directories(directory);
     for (const Seed& seed : seeds()) {
-        const auto bytes = encodeEvents(seed.events);
+        const auto bytes = encodeActions(seed.actions);
         std::ofstream file{directory / seed.name, std::ios::binary | std::ios::trunc};
         file.write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));

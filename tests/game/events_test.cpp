@@ -3,6 +3,7 @@
 #include "game/events.h"
 #include "game/layout.h"
 #include "game/windowless.h"
+#include "tests/support/game/test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnboundEvent{"a_press_on_the_set_button", SetButton, Event::Press},
                     UnboundEvent{"a_tick_of_a_button", UpButton, Event::Tick},
                     UnboundEvent{"a_load_of_a_board_cell", boardCell(0), Event::Load}),
-    [](const auto& info) { return std::string{info.param.name}; });
+    support::ByName);
 
 TEST(TheEventTable, RunsTheLoadOfTheWindowAsTheWindowStarts) {
     WindowlessOperations ui;

@@ -1,11 +1,11 @@
-// The invariant checker finds every state the game cannot reach, and delivery notes the set-ups.
+// The invariant checker finds every state the game cannot reach, and playing notes the set-ups.
 #include "game/clock.h"
 #include "game/layout.h"
 #include "game/messages.h"
 #include "game/rules.h"
 #include "game/windowless.h"
 #include "tests/support/game/invariants.h"
-#include "tests/support/game/windowless_delivery.h"
+#include "tests/support/game/play_windowless.h"
 #include "tests/support/game/windowless_helpers.h"
 
 #include <gtest/gtest.h>
@@ -61,10 +61,10 @@ TEST_P(TheInvariantChecker, ReportsAStateTheGameCannotReach) {
     WindowlessGame game;
     History history;
     if (GetParam().base == Base::PuzzleOneInPlay) {
-        apply(SetPuzzle{1}, game, history);
+        play(SetPuzzle{1}, game, history);
         // Cell 1's answer is the piece of tile 0.
-        apply(ClickTile{0}, game, history);
-        apply(ClickCell{1}, game, history);
+        play(ClickTile{0}, game, history);
+        play(ClickCell{1}, game, history);
     }
     const auto before = breaches(game.ui(), game.state(), history);
     ASSERT_TRUE(before.empty()) << "before the corruption:" << listed(before);
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the set-ups exactly.
 struct HistoryCase {
     const char* what;
-    std::vector<Event> events;
+    std::vector<Action> actions;
     History expected;
 
     friend std::ostream& operator<<(std::ostream& out, const HistoryCase& c) {
@@ -240,8 +240,8 @@ class ApplyingEvents : public testing::TestWithParam<HistoryCase> {};
 TEST_P(ApplyingEvents, NotesWhetherASetUpRanAndWhetherOneLoadedAPuzzle) {
     WindowlessGame game;
     History history;
-    for (const Event& event : GetParam().events) {
-        apply(event, game, history);
+    for (const Action& action : GetParam().actions) {
+        play(action, game, history);
     }
     EXPECT_EQ(history.setUp, GetParam().expected.setUp);
     EXPECT_EQ(history.puzzleLoaded, GetParam().expected.puzzleLoaded);

@@ -1,11 +1,11 @@
-// A million events of seeded random play on the windowless game, under its invariants after each.
+// A million actions of seeded random play on the windowless game, under its invariants after each.
 #include "game/catalogue.h"
 #include "game/messages.h"
 #include "game/numbers.h"
 #include "game/windowless.h"
 #include "tests/support/game/invariants.h"
 #include "tests/support/game/random_player.h"
-#include "tests/support/game/windowless_delivery.h"
+#include "tests/support/game/play_windowless.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 namespace game::support {
 namespace {
 
-// What the million events went through, so that the test knows its player
+// What the million actions went through, so that the test knows its player
 // reached every corner it means to.
 struct Tally {
     int wins = 0;
@@ -42,19 +42,19 @@ struct Tally {
     }
 };
 
-// The number a set-up is about to read, if the event is one.
-std::optional<std::optional<double>> setUpNumber(const Event& event, const WindowlessGame& game) {
-    if (const auto* set = std::get_if<SetPuzzle>(&event)) {
+// The number a set-up is about to read, if the action is one.
+std::optional<std::optional<double>> setUpNumber(const Action& action, const WindowlessGame& game) {
+    if (const auto* set = std::get_if<SetPuzzle>(&action)) {
         return std::optional<double>{set->number};
     }
-    if (const auto* button = std::get_if<ClickButton>(&event);
+    if (const auto* button = std::get_if<ClickButton>(&action);
         button && button->button == SetButton) {
         return numberFromText(game.ui().text(PuzzleNumberBox));
     }
     return std::nullopt;
 }
 
-// Wins, losses and the clock's bound, as transitions the last event made.
+// Wins, losses and the clock's bound, as transitions the last action made.
 void countEnds(Tally& tally, const WindowlessGame& game, const std::string& captionBefore,
                std::int16_t secondsBefore) {
     const WindowlessOperations& ui = game.ui();
@@ -80,12 +80,12 @@ TEST(RandomPlay, AMillionEventsKeepEveryInvariantAfterEveryEvent) {
     Tally tally;
     std::unique_ptr<WindowlessGame> game;
     History history;
-    std::deque<Event> recent;
+    std::deque<Action> recent;
 
     const auto context = [&](int index) {
         std::string text = "\nevent " + std::to_string(index) + " of window " +
-                           std::to_string(tally.windows) + "; the events before it:";
-        for (const Event& e : recent) {
+                           std::to_string(tally.windows) + "; the actions before it:";
+        for (const Action& e : recent) {
             text += "\n  " + describe(e);
         }
         return text;
@@ -101,15 +101,15 @@ TEST(RandomPlay, AMillionEventsKeepEveryInvariantAfterEveryEvent) {
             const auto atStart = breaches(game->ui(), game->state(), history);
             ASSERT_TRUE(atStart.empty()) << "after start-up:" << listed(atStart);
         }
-        const Event event = player.next(game->ui());
-        if (const auto number = setUpNumber(event, *game)) {
+        const Action action = player.next(game->ui());
+        if (const auto number = setUpNumber(action, *game)) {
             if (!*number) {
                 ++tally.unreadableSetUps;
             } else if (!puzzleCatalogue(**number)) {
                 ++tally.noPuzzleSetUps;
             }
         }
-        if (const auto* click = std::get_if<ClickCell>(&event);
+        if (const auto* click = std::get_if<ClickCell>(&action);
             click && !history.puzzleLoaded && !game->ui().visible(answerCell(click->cell))) {
             ++tally.boardClicksBeforeAnyPuzzle;
         }
@@ -117,16 +117,16 @@ TEST(RandomPlay, AMillionEventsKeepEveryInvariantAfterEveryEvent) {
         const std::int16_t secondsBefore = game->state().elapsedSeconds;
 
         try {
-            apply(event, *game, history);
+            play(action, *game, history);
         } catch (const std::exception& error) {
-            FAIL() << describe(event) << " threw: " << error.what() << context(index);
+            FAIL() << describe(action) << " threw: " << error.what() << context(index);
         }
         const auto found = breaches(game->ui(), game->state(), history);
         ASSERT_TRUE(found.empty())
-            << "after " << describe(event) << ":" << listed(found) << context(index);
+            << "after " << describe(action) << ":" << listed(found) << context(index);
 
         countEnds(tally, *game, captionBefore, secondsBefore);
-        recent.push_back(event);
+        recent.push_back(action);
         if (recent.size() > RecentCount) {
             recent.pop_front();
         }

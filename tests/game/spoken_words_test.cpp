@@ -1,5 +1,6 @@
 // The board's places as a screen reader tells them, and nothing for a place the board lacks.
 #include "game/spoken_words.h"
+#include "tests/support/game/test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Place{"below_zero", -1, "", "", ""},
                     Place{"the_largest_int", Largest, "", "", ""},
                     Place{"the_smallest_int", Smallest, "", "", ""}),
-    [](const auto& info) { return std::string{info.param.name}; });
+    support::ByName);
 
 TEST(TheSpokenWords, NameEachLineAsAPlayerReadsTheBoard) {
     EXPECT_EQ(spoken::lineName(boardRow(1)), "2行");

@@ -96,12 +96,12 @@ TEST_F(AScreenReaderIsTold, ThePuzzleSetAsItsGivenPiecesTheCountAndTheReminder) 
 }
 
 struct Input {
-    const char* what;
+    const char* name;
     // What the player does first, told or not, and the input whose telling is checked.
     std::function<void(AScreenReaderIsTold&)> before;
     std::function<void(AScreenReaderIsTold&)> input;
     std::string told;
-    friend std::ostream& operator<<(std::ostream& out, const Input& i) { return out << i.what; }
+    friend std::ostream& operator<<(std::ostream& out, const Input& i) { return out << i.name; }
 };
 
 class OnPuzzle1 : public AScreenReaderIsTold, public ::testing::WithParamInterface<Input> {};
@@ -162,9 +162,7 @@ const Input Inputs[] = {
 
 // "the tenth miss" runs as Inputs/OnPuzzle1.HearsWhatTheInputChangedInOneSentence/the_tenth_miss.
 INSTANTIATE_TEST_SUITE_P(Inputs, OnPuzzle1, ::testing::ValuesIn(Inputs),
-                         [](const ::testing::TestParamInfo<Input>& info) {
-                             return support::testName(info.param.what);
-                         });
+                         support::ByName);
 
 TEST_F(AScreenReaderIsTold, ItFromANotificationThatNeverShows) {
     setPuzzle();

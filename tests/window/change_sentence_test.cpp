@@ -29,13 +29,13 @@ Scene puzzle1() {
 const std::string Puzzle1Board = "盤面 2行4列 タカ、盤面 3行4列 ヤマセミ、盤面 4行3列 カワセミ。";
 
 struct Pair {
-    const char* what;
+    const char* name;
     // How the scene after differs from the one before; both start from `start`.
     std::function<void(Scene&)> before;
     std::function<void(Scene&)> after;
     bool puzzleSet = false;
     std::string told;
-    friend std::ostream& operator<<(std::ostream& out, const Pair& p) { return out << p.what; }
+    friend std::ostream& operator<<(std::ostream& out, const Pair& p) { return out << p.name; }
 };
 
 class TheChangeSentence : public ::testing::TestWithParam<Pair> {};
@@ -101,9 +101,7 @@ const Pair Pairs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, TheChangeSentence, ::testing::ValuesIn(Pairs),
-                         [](const ::testing::TestParamInfo<Pair>& info) {
-                             return support::testName(info.param.what);
-                         });
+                         support::ByName);
 
 } // namespace
 } // namespace window::testing

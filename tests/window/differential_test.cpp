@@ -4,6 +4,7 @@
 #include "game/messages.h"
 #include "tests/support/game/invariants.h"
 #include "tests/support/window/both_games.h"
+#include "tests/support/game/test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST_P(RandomPlay, ReadsTheSameOnTheWindowAsWithoutAWindowAndKeepsTheInvariantsA
     bool sawWin = false;
     bool sawLoss = false;
     for (int n = 1; n <= Events; ++n) {
-        const auto event = games.playRandomEvent();
+        const auto event = games.playRandomAction();
         const std::string what = "after event " + std::to_string(n) + ": " + describe(event);
         const auto expected = games.windowless();
         sawWin = sawWin || game::isSuccessMessage(games.messageLine());
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Players, RandomPlay,
                                            Player{"keyboard_4", 4U, Hands::Keyboard},
                                            Player{"keyboard_5", 5U, Hands::Keyboard},
                                            Player{"keyboard_20261219", 20261219U, Hands::Keyboard}),
-                         [](const auto& info) { return std::string{info.param.name}; });
+                         support::ByName);
 
 } // namespace
 } // namespace window::testing

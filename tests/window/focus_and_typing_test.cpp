@@ -1,5 +1,6 @@
 // The keyboard side of the window: the focus order and typing into the text boxes.
 #include "tests/support/window/window_driver.h"
+#include "tests/support/game/test_names.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](WindowDriver&, QLineEdit& edit) {
                     edit.insert(QString(2 * edit.maxLength(), QLatin1Char('8')));
                 }}),
-    [](const auto& info) { return std::string{info.param.name}; });
+    support::ByName);
 
 } // namespace
 } // namespace window::testing

@@ -2,6 +2,7 @@
 // one line clipped at the right.
 #include "window/look/style.h"
 #include "window/widgets/label.h"
+#include "tests/support/game/test_names.h"
 
 #include <QImage>
 #include <QPainter>
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WrapCase{"WhoseLinesFit", {240, 40}, Qt::TextWordWrap},
                       WrapCase{"OneLineHigh", {240, 20}, Qt::TextSingleLine},
                       WrapCase{"ALittleTooWideForItsOneLine", {260, 24}, Qt::TextSingleLine}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByName);
 
 } // namespace
 } // namespace window::testing

@@ -1,4 +1,6 @@
 // The real program started where it cannot show its window as it should: what it tells the player.
+#include "tests/support/game/test_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("The Qt platform plugin \"bogus\" is not installed.\n") +
                          QStringLiteral("画面がありません"),
                      QStringLiteral("xcb\" is not installed")}),
-    [](const ::testing::TestParamInfo<PlatformCase>& info) { return info.param.name; });
+    support::ByName);
 
 TEST_F(TheProgram, WithoutQtsWaylandPluginNamesThePackageThatHasIt) {
     // A copy of the program beside a qt.conf that points Qt at this Qt's platform

@@ -50,11 +50,11 @@ Scene puzzle1() {
 }
 
 struct LinesCase {
-    const char* what;
+    const char* name;
     Scene scene;
     int cell;
     std::string told;
-    friend std::ostream& operator<<(std::ostream& out, const LinesCase& c) { return out << c.what; }
+    friend std::ostream& operator<<(std::ostream& out, const LinesCase& c) { return out << c.name; }
 };
 
 class TheLinesKey : public ::testing::TestWithParam<LinesCase> {};
@@ -101,9 +101,7 @@ const LinesCase LinesCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cells, TheLinesKey, ::testing::ValuesIn(LinesCases),
-                         [](const ::testing::TestParamInfo<LinesCase>& info) {
-                             return support::testName(info.param.what);
-                         });
+                         support::ByName);
 
 // Whatever the hidden answer holds, the lines tell only the board.
 TEST(TheLinesKeyWhileTheAnswerIsHidden, TellsNoBirdTheBoardDoesNotShow) {
@@ -118,11 +116,11 @@ TEST(TheLinesKeyWhileTheAnswerIsHidden, TellsNoBirdTheBoardDoesNotShow) {
 }
 
 struct StandingCase {
-    const char* what;
+    const char* name;
     Scene scene;
     std::string told;
     friend std::ostream& operator<<(std::ostream& out, const StandingCase& c) {
-        return out << c.what;
+        return out << c.name;
     }
 };
 
@@ -168,9 +166,7 @@ const StandingCase StandingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, TheStandingKey, ::testing::ValuesIn(StandingCases),
-                         [](const ::testing::TestParamInfo<StandingCase>& info) {
-                             return support::testName(info.param.what);
-                         });
+                         support::ByName);
 
 } // namespace
 } // namespace window::testing

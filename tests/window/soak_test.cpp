@@ -37,7 +37,7 @@ TEST(ASoakOfAMillionEvents, KeepsTheWindowsResidentMemoryWithinOneMebibyteAfterW
     int wins = 0;
     for (int n = 1; n <= Events; ++n) {
         const bool wonBefore = game::isSuccessMessage(games.messageLine());
-        games.playRandomEvent();
+        games.playRandomAction();
         wins += !wonBefore && game::isSuccessMessage(games.messageLine()) ? 1 : 0;
         // Let the window paint what the events changed, as it does when it is idle.
         if (n % PaintEvery == 0) {

@@ -5,6 +5,7 @@
 #include "window/look/style.h"
 #include "window/widgets/focus_mark.h"
 #include "window/widgets/label.h"
+#include "tests/support/game/test_names.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FamilyCase{"AllOfThemForTheSystemToSubstituteWhenNoneIsInstalled",
                                  {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")},
                                  fontFamilies()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByName);
 
 TEST(EveryControlOfTheWindow, AsksForExactlyOneFamilyAndAnInstalledOne) {
     WindowDriver driver;
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ALabelAlreadyDrawn,
                                            LabelCase{"Size",
                                                      {LongCaption, 11.25, {0, 0, 240, 40}},
                                                      {LongCaption, 11.25, {0, 0, 100, 40}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::ByName);
 
 } // namespace
 } // namespace window::testing

@@ -12,7 +12,7 @@ namespace {
 
 // Whether set-up will find a puzzle for the text in the puzzle-number box.
 // Reading the text is the number reader's job, tested on its own; SetPuzzle
-// events skip it.
+// actions skip it.
 bool namesAPuzzle(std::string_view text) {
     const auto number = numberFromText(text);
     return number && puzzleCatalogue(*number).has_value();
@@ -25,10 +25,10 @@ void noteOne(History& history, bool loadsAPuzzle) {
 
 } // namespace
 
-void noteSetUp(const Event& event, const Operations& ui, History& history) {
-    if (const auto* set = std::get_if<SetPuzzle>(&event)) {
+void noteSetUp(const Action& action, const Operations& ui, History& history) {
+    if (const auto* set = std::get_if<SetPuzzle>(&action)) {
         noteOne(history, set->number >= 1 && set->number <= PuzzleCount);
-    } else if (const auto* click = std::get_if<ClickButton>(&event);
+    } else if (const auto* click = std::get_if<ClickButton>(&action);
                click && click->button == SetButton) {
         noteOne(history, namesAPuzzle(ui.text(PuzzleNumberBox)));
     }

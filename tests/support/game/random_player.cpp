@@ -1,4 +1,4 @@
-// The random player: a plan of events per game, drawn by mood.
+// The random player: a plan of actions per game, drawn by mood.
 #include "tests/support/game/random_player.h"
 
 #include "game/catalogue.h"
@@ -44,13 +44,13 @@ void RandomPlayer::openWindow() {
     inGame_ = false;
 }
 
-Event RandomPlayer::next(const Operations& ui) {
+Action RandomPlayer::next(const Operations& ui) {
     if (planned_.empty()) {
         plan(ui);
     }
-    Event event = std::move(planned_.front());
+    Action action = std::move(planned_.front());
     planned_.pop_front();
-    return event;
+    return action;
 }
 
 void RandomPlayer::plan(const Operations& ui) {

@@ -1,9 +1,9 @@
-// A seeded random player who sets puzzles and wins, loses and fiddles with them, one event at a
+// A seeded random player who sets puzzles and wins, loses and fiddles with them, one action at a
 // time.
 #pragma once
 
 #include "game/operations.h"
-#include "tests/support/game/events.h"
+#include "tests/support/game/actions.h"
 
 #include <cstdint>
 #include <deque>
@@ -36,7 +36,7 @@ private:
 // A player who sets puzzles and plays each in a mood drawn at the set-up:
 // careful players mostly win, careless ones mostly lose, tinkerers try the
 // buttons and odd texts, and a rare marathon leaves the clock running past its
-// bound before playing on. The same seed gives the same events for the same
+// bound before playing on. The same seed gives the same actions for the same
 // game, so a failure replays.
 class RandomPlayer {
 public:
@@ -46,15 +46,15 @@ public:
     // A new window: some fiddling before the first set-up.
     void openWindow();
 
-    // The next event, aimed at the game as its operations show it: the careful
+    // The next action, aimed at the game as its operations show it: the careful
     // player reads the answer off the answer cells.
-    Event next(const Operations& ui);
+    Action next(const Operations& ui);
 
 private:
     enum class Mood : std::uint8_t { Careful, Careless, Tinkerer, Marathon };
 
     void plan(const Operations& ui);
-    void push(Event event) { planned_.push_back(std::move(event)); }
+    void push(Action action) { planned_.push_back(std::move(action)); }
     int anyTile();
     TypeText oddText();
     void planSetUp();
@@ -66,13 +66,13 @@ private:
 
     Dice dice_;
     Typing typing_;
-    std::deque<Event> planned_;
+    std::deque<Action> planned_;
     Mood mood_ = Mood::Careful;
     bool inGame_ = false;
     int fiddlesBeforeSetUp_ = 0;
     int eventsInGame_ = 0;
     int gameLength_ = 0;
-    // Events still to come after a win or a loss; -1 while the game goes on.
+    // Actions still to come after a win or a loss; -1 while the game goes on.
     int afterGame_ = -1;
 };
 

@@ -18,4 +18,8 @@ inline std::string testName(std::string_view words) {
     return name;
 }
 
+// Names each case of a parameterised test by its `name` member, made a test name:
+// the one name generator the suites give INSTANTIATE_TEST_SUITE_P.
+inline constexpr auto ByName = [](const auto& info) { return testName(info.param.name); };
+
 } // namespace support

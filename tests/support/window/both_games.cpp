@@ -3,7 +3,7 @@
 
 #include "game/layout.h"
 #include "tests/support/game/invariants.h"
-#include "tests/support/game/windowless_delivery.h"
+#include "tests/support/game/play_windowless.h"
 
 namespace window::testing {
 
@@ -54,15 +54,15 @@ BothGames::BothGames(std::uint32_t seed, Hands hands)
     }
 }
 
-game::support::Event BothGames::playRandomEvent() {
-    game::support::Event event = player_.next(windowless_.ui());
-    game::support::apply(event, windowless_, windowlessHistory_);
+game::support::Action BothGames::playRandomAction() {
+    game::support::Action action = player_.next(windowless_.ui());
+    game::support::play(action, windowless_, windowlessHistory_);
     if (hands_ == Hands::Keyboard) {
-        keyboard_.apply(event, window_, realHistory_);
+        keyboard_.play(action, window_, realHistory_);
     } else {
-        apply(event, window_, realHistory_);
+        play(action, window_, realHistory_);
     }
-    return event;
+    return action;
 }
 
 std::vector<std::string> BothGames::windowless() const {

@@ -4,10 +4,10 @@
 #include "game/game.h"
 #include "game/operations.h"
 #include "game/windowless.h"
-#include "tests/support/game/events.h"
+#include "tests/support/game/actions.h"
 #include "tests/support/game/history.h"
 #include "tests/support/game/random_player.h"
-#include "tests/support/window/window_delivery.h"
+#include "tests/support/window/play_window.h"
 #include "tests/support/window/window_driver.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ std::vector<std::string> readEverything(const game::Operations& ui, const game::
 // How the player reaches the window's controls.
 enum class Hands { Mouse, Keyboard };
 
-// Both games, driven by the same events of the random player, who types only
+// Both games, driven by the same actions of the random player, who types only
 // what a keyboard can. The player aims at the windowless game; the two must
 // read alike anyway. With the keyboard, the window gets keys on the focused
 // control where the windowless game gets clicks.
@@ -30,8 +30,8 @@ class BothGames {
 public:
     explicit BothGames(std::uint32_t seed, Hands hands = Hands::Mouse);
 
-    // Plays the player's next event on both and returns it.
-    game::support::Event playRandomEvent();
+    // Plays the player's next action on both and returns it.
+    game::support::Action playRandomAction();
 
     [[nodiscard]] std::vector<std::string> windowless() const;
     [[nodiscard]] std::vector<std::string> real();

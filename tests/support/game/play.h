@@ -1,9 +1,9 @@
-// The one reading of the player's events as a game's inputs, for every target that takes them.
+// The one reading of the player's actions as a game's inputs, for every target that takes them.
 #pragma once
 
 #include "game/controls.h"
 #include "game/operations.h"
-#include "tests/support/game/events.h"
+#include "tests/support/game/actions.h"
 #include "tests/support/game/history.h"
 
 #include <string>
@@ -16,10 +16,10 @@ namespace game::support {
 //   pressTile(index), releaseTile(inside), clickTile(index), clickCell(cell),
 //   clickButton(button), type(box, text), and tick(), which delivers a tick
 //   only while the clock runs and says whether it did.
-// `ui` is the target's operations, read for the history before the event.
+// `ui` is the target's operations, read for the history before the action.
 template <class Target>
-void deliver(const Event& event, const Operations& ui, Target& target, History& history) {
-    noteSetUp(event, ui, history);
+void play(const Action& action, const Operations& ui, Target& target, History& history) {
+    noteSetUp(action, ui, history);
     const auto ticks = [&](int count) {
         for (int delivered = 0; delivered < count && target.tick(); ++delivered) {
             ++history.ticksDelivered;
@@ -51,7 +51,7 @@ void deliver(const Event& event, const Operations& ui, Target& target, History& 
                 target.clickButton(SetButton);
             }
         },
-        event);
+        action);
 }
 
 } // namespace game::support

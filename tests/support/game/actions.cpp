@@ -1,5 +1,5 @@
-// The byte encoding of the player's events, and their printable descriptions.
-#include "tests/support/game/events.h"
+// The byte encoding of the player's actions, and their printable descriptions.
+#include "tests/support/game/actions.h"
 
 #include <algorithm>
 #include <array>
@@ -72,7 +72,7 @@ int tileFromOperand(int operand) {
     return tile == SelectionBoxOperand ? SelectionBoxIndex : tile;
 }
 
-Event decodeOne(Reader& in) {
+Action decodeOne(Reader& in) {
     const std::uint8_t op = in.next();
     const int operand = op & 0x0F;
     switch (KindOfNibble.at(op >> 4)) {
@@ -103,9 +103,9 @@ Event decodeOne(Reader& in) {
     return Tick{};
 }
 
-void requireOperand(bool fits, const Event& event) {
+void requireOperand(bool fits, const Action& action) {
     if (!fits) {
-        throw std::invalid_argument("the byte encoding cannot carry: " + describe(event));
+        throw std::invalid_argument("the byte encoding cannot carry: " + describe(action));
     }
 }
 
@@ -151,11 +151,11 @@ public:
     }
 
 private:
-    static int tileOperand(int tile, const Event& event) {
+    static int tileOperand(int tile, const Action& action) {
         if (tile == SelectionBoxIndex) {
             return SelectionBoxOperand;
         }
-        requireOperand(tile >= 0 && tile < TileCount, event);
+        requireOperand(tile >= 0 && tile < TileCount, action);
         return tile;
     }
 
@@ -207,24 +207,24 @@ struct Describer {
 
 } // namespace
 
-std::string describe(const Event& event) {
-    return std::visit(Describer{}, event);
+std::string describe(const Action& action) {
+    return std::visit(Describer{}, action);
 }
 
-std::vector<Event> decodeEvents(std::span<const std::uint8_t> bytes) {
-    std::vector<Event> events;
+std::vector<Action> decodeActions(std::span<const std::uint8_t> bytes) {
+    std::vector<Action> actions;
     Reader in{bytes};
     while (!in.atEnd()) {
-        events.push_back(decodeOne(in));
+        actions.push_back(decodeOne(in));
     }
-    return events;
+    return actions;
 }
 
-std::vector<std::uint8_t> encodeEvents(const std::vector<Event>& events) {
+std::vector<std::uint8_t> encodeActions(const std::vector<Action>& actions) {
     std::vector<std::uint8_t> bytes;
     Encoder encoder{bytes};
-    for (const Event& event : events) {
-        std::visit(encoder, event);
+    for (const Action& action : actions) {
+        std::visit(encoder, action);
     }
     return bytes;
 }

@@ -1,7 +1,7 @@
-// Delivery of the player's events to the real window.
-#include "tests/support/window/window_delivery.h"
+// Delivery of the player's actions to the real window.
+#include "tests/support/window/play_window.h"
 
-#include "tests/support/game/delivery.h"
+#include "tests/support/game/play.h"
 #include "window/look/conversions.h"
 
 #include <stdexcept>
@@ -77,20 +77,20 @@ private:
 
 } // namespace
 
-void apply(const Event& event, WindowDriver& window, History& history) {
-    if (window.heldAt() && !std::holds_alternative<ReleaseTile>(event)) {
-        throw std::logic_error(describe(event) + " while a tile is held: release it first");
+void play(const Action& action, WindowDriver& window, History& history) {
+    if (window.heldAt() && !std::holds_alternative<ReleaseTile>(action)) {
+        throw std::logic_error(describe(action) + " while a tile is held: release it first");
     }
     PlayedWindow played{window};
-    deliver(event, window.ui(), played, history);
+    game::support::play(action, window.ui(), played, history);
 }
 
-void KeyboardHands::apply(const Event& event, WindowDriver& window, History& history) {
-    if (window.heldAt() && !std::holds_alternative<ReleaseTile>(event)) {
-        throw std::logic_error(describe(event) + " while a tile is held: release it first");
+void KeyboardHands::play(const Action& action, WindowDriver& window, History& history) {
+    if (window.heldAt() && !std::holds_alternative<ReleaseTile>(action)) {
+        throw std::logic_error(describe(action) + " while a tile is held: release it first");
     }
     PlayedWindow played{window, &turn_};
-    deliver(event, window.ui(), played, history);
+    game::support::play(action, window.ui(), played, history);
 }
 
 } // namespace window::testing

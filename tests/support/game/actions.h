@@ -1,4 +1,4 @@
-// The player's events, how a failure names them, and their byte encoding for the fuzzer.
+// The player's actions, how a failure names them, and their byte encoding for the fuzzer.
 #pragma once
 
 #include "game/controls.h"
@@ -60,19 +60,19 @@ struct SetPuzzle {
     friend bool operator==(const SetPuzzle&, const SetPuzzle&) = default;
 };
 
-using Event = std::variant<PressTile, ReleaseTile, ClickTile, ClickCell, ClickButton, Tick, Ticks,
+using Action = std::variant<PressTile, ReleaseTile, ClickTile, ClickCell, ClickButton, Tick, Ticks,
                            TypeText, SetPuzzle>;
 
-// The operands an event can carry: what the byte encoding below can express.
+// The operands an action can carry: what the byte encoding below can express.
 inline constexpr int MaxShortTickRun = 256;
 inline constexpr int LongTickRun = 4096;
 inline constexpr int HighestSetNumber = 12;
 inline constexpr std::size_t MaxTypedBytes = 255;
 
-// "click cell 7", "click answer button", "type \"1\\xFF\"": how a failure names an event.
-std::string describe(const Event& event);
+// "click cell 7", "click answer button", "type \"1\\xFF\"": how a failure names an action.
+std::string describe(const Action& action);
 
-// Bytes to events, for the fuzzer: every byte string decodes. Each event starts
+// Bytes to actions, for the fuzzer: every byte string decodes. Each action starts
 // with one byte, the high nibble its kind and the low nibble its operand:
 //   0x0t press tile t (t % 5, 4 standing for the selection box)
 //   0x1i release, inside when i is odd
@@ -84,10 +84,10 @@ std::string describe(const Event& event);
 //   0xBn type n bytes (n < 15), or, for n = 15, as many as the next byte says
 //   0xCn type number n % 13 and set it
 // Operands cut off by the end of the input read as 0, and a text as far as it goes.
-std::vector<Event> decodeEvents(std::span<const std::uint8_t> bytes);
+std::vector<Action> decodeActions(std::span<const std::uint8_t> bytes);
 
-// Events to the bytes that decode back to them; throws std::invalid_argument
+// Actions to the bytes that decode back to them; throws std::invalid_argument
 // for an operand the encoding cannot carry.
-std::vector<std::uint8_t> encodeEvents(const std::vector<Event>& events);
+std::vector<std::uint8_t> encodeActions(const std::vector<Action>& actions);
 
 } // namespace game::support

@@ -1,5 +1,5 @@
-// The byte encoding of the player's events: what the fuzzer's inputs and the seed corpus mean.
-#include "tests/support/game/events.h"
+// The byte encoding of the player's actions: what the fuzzer's inputs and the seed corpus mean.
+#include "tests/support/game/actions.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace game::support {
 namespace {
 
 TEST(TheEventEncoding, DecodesEveryEventItEncodesBackToTheSameEvent) {
-    const std::vector<Event> events{
+    const std::vector<Action> actions{
         PressTile{0},
         PressTile{3},
         PressTile{SelectionBoxIndex},
@@ -40,18 +40,18 @@ TEST(TheEventEncoding, DecodesEveryEventItEncodesBackToTheSameEvent) {
         SetPuzzle{0},
         SetPuzzle{HighestSetNumber},
     };
-    const auto decoded = decodeEvents(encodeEvents(events));
-    ASSERT_EQ(decoded.size(), events.size());
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        EXPECT_EQ(decoded.at(i), events.at(i))
-            << describe(events.at(i)) << " came back as " << describe(decoded.at(i));
+    const auto decoded = decodeActions(encodeActions(actions));
+    ASSERT_EQ(decoded.size(), actions.size());
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        EXPECT_EQ(decoded.at(i), actions.at(i))
+            << describe(actions.at(i)) << " came back as " << describe(decoded.at(i));
     }
 }
 
 struct DecodeCase {
     const char* what;
     std::vector<std::uint8_t> bytes;
-    std::vector<Event> events;
+    std::vector<Action> actions;
 
     friend std::ostream& operator<<(std::ostream& out, const DecodeCase& c) {
         return out << c.what;
@@ -61,10 +61,10 @@ struct DecodeCase {
 class DecodingBytes : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodingBytes, GivesTheEventsTheOpcodesName) {
-    const auto decoded = decodeEvents(GetParam().bytes);
-    ASSERT_EQ(decoded.size(), GetParam().events.size());
+    const auto decoded = decodeActions(GetParam().bytes);
+    ASSERT_EQ(decoded.size(), GetParam().actions.size());
     for (std::size_t i = 0; i < decoded.size(); ++i) {
-        EXPECT_EQ(decoded.at(i), GetParam().events.at(i))
+        EXPECT_EQ(decoded.at(i), GetParam().actions.at(i))
             << "came back as " << describe(decoded.at(i));
     }
 }
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
             "releases read the low bit", {0x10, 0x13}, {ReleaseTile{false}, ReleaseTile{true}}}));
 
 TEST(TheEventEncoding, RefusesOperandsItCannotCarry) {
-    const std::vector<Event> events{PressTile{4},
+    const std::vector<Action> actions{PressTile{4},
                                     PressTile{-1},
                                     ClickTile{10},
                                     ClickCell{16},
@@ -116,8 +116,8 @@ TEST(TheEventEncoding, RefusesOperandsItCannotCarry) {
                                     SetPuzzle{13},
                                     SetPuzzle{-1},
                                     TypeText{std::string(MaxTypedBytes + 1, 'x')}};
-    for (const Event& event : events) {
-        EXPECT_THROW(encodeEvents({event}), std::invalid_argument) << describe(event);
+    for (const Action& action : actions) {
+        EXPECT_THROW(encodeActions({action}), std::invalid_argument) << describe(action);
     }
 }
 

@@ -1,22 +1,22 @@
-// The player's events delivered to the real window through the driver: mouse events, typing, ticks.
+// The player's actions delivered to the real window through the driver: mouse actions, typing, ticks.
 #pragma once
 
-#include "tests/support/game/events.h"
+#include "tests/support/game/actions.h"
 #include "tests/support/game/history.h"
 #include "tests/support/window/window_driver.h"
 
 namespace window::testing {
 
-// Delivers the event to the window as a person makes it, and notes it in the
+// Delivers the action to the window as a person makes it, and notes it in the
 // history: a click is a press and a release at the control's centre, where Qt
 // decides what is hit; a release outside its tile lets go over board cell 0,
 // which must take no click either; text is typed through the input method; a
-// tick is the clock's timer event, sent only while the timer runs. A press must
+// tick is the clock's timer action, sent only while the timer runs. A press must
 // be followed by its release: with the button held there is nothing else to do,
-// so any other event then is a fault of the caller's and throws
+// so any other action then is a fault of the caller's and throws
 // std::logic_error. Text that is not well-formed UTF-8 cannot be typed and
 // throws std::invalid_argument.
-void apply(const game::support::Event& event, WindowDriver& window,
+void play(const game::support::Action& action, WindowDriver& window,
            game::support::History& history);
 
 // A keyboard player's hands: what the mouse player clicks, this one reaches by
@@ -27,7 +27,7 @@ void apply(const game::support::Event& event, WindowDriver& window,
 // elsewhere, typing and ticks stay as the mouse player makes them.
 class KeyboardHands {
 public:
-    void apply(const game::support::Event& event, WindowDriver& window,
+    void play(const game::support::Action& action, WindowDriver& window,
                game::support::History& history);
 
 private:

@@ -30,13 +30,7 @@ count() {
         --dump-after='QXcbWindow::show()' --dump-after='QWidgetRepaintManager::flush(*' \
         "$program" >/dev/null 2>"$counts/$name.log" &
     local pid=$! # valgrind runs the program in its own process
-    for _ in $(seq 1200); do
-        if [ -s "$counts/$name.$pid.2" ]; then
-            break
-        fi
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_for 1200 "$pid" test -s "$counts/$name.$pid.2" || true
     sleep 0.2 # the second dump is being written
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true

@@ -4,6 +4,8 @@
 # trap, since a script has only one EXIT trap and it belongs to the script: the caller
 # stops the server from its own, e.g. `trap stop_xvfb EXIT` or `cleanup() { ...; stop_xvfb; }`.
 
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
+
 XVFB_PID=""
 
 start_xvfb() {
@@ -13,14 +15,7 @@ start_xvfb() {
     # -noreset: the server would reset as its last client goes, and refuse the next one meanwhile.
     Xvfb -displayfd 4 -screen 0 "$1x24" -nolisten tcp -noreset 4>"$displayfile" >"$log" 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 100); do
-        if [ -s "$displayfile" ]; then
-            break
-        fi
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [ ! -s "$displayfile" ]; then
+    if ! wait_for 100 "$XVFB_PID" test -s "$displayfile"; then
         stop_xvfb
         cat "$log" >&2
         rm -f "$displayfile" "$log"
@@ -36,5 +31,7 @@ stop_xvfb() {
     [ -n "$XVFB_PID" ] || return 0
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=""
+    source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
+
+XVFB_PID=""
 }

@@ -6,6 +6,7 @@
 # Exits with the command's status; with 77 (skipped, for CTest) when Weston is
 # missing or does not start, saying why.
 set -euo pipefail
+source "$(dirname "$0")/../../../scripts/wait_for.sh"
 [ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARGUMENT...]" >&2; exit 2; }
 
 skip() {
@@ -42,14 +43,7 @@ XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --deb
     2>>"$runtime/weston.log" &
 weston_pid=$!
 
-for _ in $(seq 100); do
-    if [ -S "$runtime/$socket" ]; then
-        break
-    fi
-    kill -0 "$weston_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -S "$runtime/$socket" ]; then
+if ! wait_for 100 "$weston_pid" test -S "$runtime/$socket"; then
     echo "--- weston's log:"
     cat "$runtime/weston.log" 2>/dev/null || true
     skip "weston did not start"

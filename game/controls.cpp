@@ -25,10 +25,6 @@ std::string_view controlRole(Control control) {
 }
 
 std::string controlName(ControlId id) {
-    // The selection box is a member of the tile row, but no tile.
-    if (id == SelectionBox) {
-        return "selection box";
-    }
     std::string name{controlName(id.control)};
     if (isArray(id.control)) {
         name += ' ' + std::to_string(id.index);

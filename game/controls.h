@@ -21,7 +21,8 @@ enum class Kind : std::uint8_t { Window, PictureBox, TextBox, Label, Button, Tim
 #define GAME_CONTROLS(X)                                                                                                        \
     X(Window,              Window,     "window",                "the window itself")                                            \
     X(BoardCells,          PictureBox, "board cell",            "the 4x4 board, 16 cells row-major")                            \
-    X(TileRow,             PictureBox, "tile",                  "the tile row: tiles 0 to 3, one per piece, and the selection box at index 9") \
+    X(TileRow,             PictureBox, "tile",                  "the four tiles under the board, one per piece")                \
+    X(SelectionBox,        PictureBox, "selection box",         "shows the chosen piece at the tile row's right end")            \
     X(AnswerCells,         PictureBox, "answer cell",           "one inside each board cell, shown only by the answer button")  \
     X(Decoration,          PictureBox, "decoration picture",    "the picture beside the board")                                 \
     X(EmptyPicture,        PictureBox, "empty picture",         "it holds no image, and empty cells take theirs from it")       \
@@ -131,7 +132,10 @@ inline constexpr int BoardSide = 4;
 inline constexpr int CellCount = BoardSide * BoardSide;
 // One tile per piece, under the board.
 inline constexpr int TileCount = 4;
-// The selection box shares the tiles' control array, at this index.
+// The tile row is the four tiles and, at its right end, the selection box, which
+// shares their handlers. A handler of the row takes the index of the member the
+// event happened on, and the game records the member last pressed by it: a tile
+// 0 to 3, or this for the selection box.
 inline constexpr int SelectionBoxIndex = 9;
 
 // The controls by role.
@@ -148,10 +152,11 @@ constexpr PictureBoxId tile(int tile) {
     return {{Control::TileRow, tile}};
 }
 // The box showing the chosen piece.
-inline constexpr PictureBoxId SelectionBox{{Control::TileRow, SelectionBoxIndex}};
-// A member of the tile row by its index: a tile 0 to 3, or the selection box.
+inline constexpr PictureBoxId SelectionBox{{Control::SelectionBox}};
+// A member of the tile row by its index: a tile 0 to 3, or the selection box for
+// SelectionBoxIndex.
 constexpr PictureBoxId tileRowBox(int index) {
-    return {{Control::TileRow, index}};
+    return index == SelectionBoxIndex ? SelectionBox : tile(index);
 }
 inline constexpr PictureBoxId Decoration{{Control::Decoration}};
 inline constexpr PictureBoxId EmptyPicture{{Control::EmptyPicture}};
@@ -185,7 +190,12 @@ constexpr bool isAnswerCell(ControlId id) {
 }
 // A tile or the selection box.
 constexpr bool isInTileRow(ControlId id) {
-    return id.control == Control::TileRow;
+    return id.control == Control::TileRow || id.control == Control::SelectionBox;
+}
+// A control's index as its handlers take it: the member's index in its array,
+// SelectionBoxIndex for the selection box, NotAnArray for any other single control.
+constexpr int memberIndex(ControlId id) {
+    return id.control == Control::SelectionBox ? SelectionBoxIndex : id.index;
 }
 constexpr bool isTile(ControlId id) {
     return id.control == Control::TileRow && id.index >= 0 && id.index < TileCount;

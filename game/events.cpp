@@ -48,7 +48,7 @@ bool deliver(Game& game, ControlId control, Event event) {
     if (found == bindings.end()) {
         return false;
     }
-    found->handler(game, control.index);
+    found->handler(game, memberIndex(control));
     return true;
 }
 

@@ -21,7 +21,8 @@ enum class Event : std::uint8_t {
     Tick,
 };
 
-// Every handler takes the member's index, which only handlers of control arrays use.
+// Every handler takes the control's memberIndex(), which only handlers of the board and the tile
+// row use.
 using Handler = void (*)(Game& game, int index);
 
 struct EventBinding {

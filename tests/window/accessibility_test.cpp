@@ -48,7 +48,7 @@ TEST_F(AScreenReader, FindsEveryControlNamedInJapanese) {
         {game::tile(1), "フクロウの写真"},
         {game::tile(2), "ヤマセミの写真"},
         {game::tile(3), "カワセミの写真"},
-        {game::tile(9), "選択した写真"},
+        {game::SelectionBox, "選択した写真"},
         {game::Decoration, "飾りの絵"},
         {game::PuzzleNumberBox, "問題番号"},
         {game::MissCountBox, "お手つき回数"},
@@ -73,7 +73,7 @@ TEST_F(AScreenReader, FindsEveryControlNamedInJapanese) {
 
 TEST_F(AScreenReader, HearsWhichPieceEachPictureBoxShowsAsTheGameIsPlayed) {
     EXPECT_EQ(descriptionOf(game::tile(1)), "フクロウ");
-    EXPECT_EQ(descriptionOf(game::tile(9)), "空き");
+    EXPECT_EQ(descriptionOf(game::SelectionBox), "空き");
     EXPECT_EQ(descriptionOf(game::boardCell(7)), "空き");
 
     driver.click(game::SetButton); // puzzle 1: cell 7 holds the first tile's bird
@@ -82,7 +82,7 @@ TEST_F(AScreenReader, HearsWhichPieceEachPictureBoxShowsAsTheGameIsPlayed) {
     EXPECT_EQ(descriptionOf(game::answerCell(0)), "") << "the answer is hidden";
 
     driver.click(game::tile(2));
-    EXPECT_EQ(descriptionOf(game::tile(9)), "ヤマセミ");
+    EXPECT_EQ(descriptionOf(game::SelectionBox), "ヤマセミ");
     driver.click(game::boardCell(0));
     EXPECT_EQ(descriptionOf(game::boardCell(0)), "ヤマセミ");
 }

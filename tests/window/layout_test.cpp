@@ -71,7 +71,7 @@ std::vector<Expected> expectedControls() {
         {game::tile(1), {120, 384, 81, 81}, 0xFF0000FF, {}, "", 0, false, false, false},
         {game::tile(2), {200, 384, 81, 81}, 0xFFFFFF00, {}, "", 0, false, false, false},
         {game::tile(3), {280, 384, 81, 81}, 0xFF008000, {}, "", 0, false, false, false},
-        {game::tile(9), {384, 384, 81, 81}, LightBlue, {}, "", 0, false, false, false},
+        {game::SelectionBox, {384, 384, 81, 81}, LightBlue, {}, "", 0, false, false, false},
         {game::Decoration, {496, 272, 137, 193}, {}, {}, "", 0, false, false, false},
         {game::EmptyPicture, {488, 464, 9, 9}, {}, {}, "", 0, false, false, false},
         {game::PuzzleNumberBox, {440, 84, 49, 28}, {}, {}, "1", 14.25, false, false, true},

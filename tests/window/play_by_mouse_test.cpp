@@ -123,15 +123,15 @@ TEST_F(PlayingWithTheMouse, ChoosesNothingWhenATilePressIsReleasedOutsideIt) {
     driver.pressAt(driver.centreOf(game::tile(2)));
     driver.releaseAt(driver.centreOf(game::tile(3)));
     EXPECT_EQ(state().selectedTile, 2);
-    EXPECT_EQ(ui().backColor(game::tile(game::SelectionBoxIndex)), ui().backColor(game::tile(1)));
-    EXPECT_EQ(ui().picture(game::tile(game::SelectionBoxIndex)), ui().picture(game::tile(1)));
+    EXPECT_EQ(ui().backColor(game::SelectionBox), ui().backColor(game::tile(1)));
+    EXPECT_EQ(ui().picture(game::SelectionBox), ui().picture(game::tile(1)));
 }
 
 TEST_F(PlayingWithTheMouse, TakesAPressOfAnyButtonButClicksOnlyWithTheLeft) {
     driver.pressAt(driver.centreOf(game::tile(3)), Qt::RightButton);
     driver.releaseAt(driver.centreOf(game::tile(3)), Qt::RightButton);
     EXPECT_EQ(state().selectedTile, 3);
-    EXPECT_EQ(ui().backColor(game::tile(game::SelectionBoxIndex)), game::Colour{0x00FFC0C0});
+    EXPECT_EQ(ui().backColor(game::SelectionBox), game::Colour{0x00FFC0C0});
 }
 
 // Which kinds of mouse event reach a widget.

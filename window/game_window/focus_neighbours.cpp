@@ -57,8 +57,8 @@ game::ControlId neighbour(game::ControlId from, Direction direction) {
     if ((game::isBoardCell(from) || game::isAnswerCell(from)) && onBoard) {
         return boardNeighbour(from.index, direction);
     }
-    if (game::isTile(from) || from == game::SelectionBox) {
-        return tileRowNeighbour(from.index, direction);
+    if (game::isInTileRow(from)) {
+        return tileRowNeighbour(game::memberIndex(from), direction);
     }
     return from;
 }

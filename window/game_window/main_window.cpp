@@ -159,7 +159,7 @@ void MainWindow::bindEvents() {
         connectEvent(view_.entry(binding.control), binding.event, [&](auto* sender, auto signal) {
             connect(sender, signal, this, [this, binding] {
                 announcements_.beforeHandler(binding.control);
-                binding.handler(game_, binding.control.index);
+                binding.handler(game_, game::memberIndex(binding.control));
             });
         });
     }

@@ -46,6 +46,10 @@ TEST_P(RandomPlay, ReadsTheSameOnTheWindowAsWithoutAWindowAndKeepsTheInvariantsA
         for (std::size_t line = 0; line < expected.size(); ++line) {
             ASSERT_EQ(actual.at(line), expected.at(line)) << what;
         }
+        const auto shown = games.shown();
+        for (std::size_t line = 0; line < shown.size(); ++line) {
+            ASSERT_EQ(shown.at(line), actual.at(line)) << what << ": the widget shows otherwise";
+        }
         ASSERT_EQ(games.realHistory().ticksDelivered, games.windowlessHistory().ticksDelivered)
             << what << ": the clock took a tick on one only";
         const auto found = games.realBreaches();

@@ -18,6 +18,8 @@ namespace window::testing {
 
 // Every property of every control, and the window's variables, as text lines.
 std::vector<std::string> readEverything(const game::Operations& ui, const game::Game& game);
+// Every property of every control as the widgets show it, in the lines of readEverything.
+std::vector<std::string> readWidgets(const QtView& view);
 
 // How the player reaches the window's controls.
 enum class Hands { Mouse, Keyboard };
@@ -35,6 +37,8 @@ public:
 
     [[nodiscard]] std::vector<std::string> windowless() const;
     [[nodiscard]] std::vector<std::string> real();
+    // The window's controls as its widgets show them.
+    [[nodiscard]] std::vector<std::string> shown();
     [[nodiscard]] std::string messageLine() const;
 
     // The invariants each breaks, one line each.

@@ -69,10 +69,11 @@ std::vector<Seed> seeds() {
         stepper.actions.emplace_back(click(UpButton));
     }
     stepper.actions.insert(stepper.actions.end(),
-                          {click(SetButton), click(DownButton), click(DownButton), click(SetButton),
-                           TypeText{"99"}, click(UpButton), click(UpButton), click(DownButton),
-                           TypeText{"2.5"}, click(UpButton), click(DownButton), click(DownButton),
-                           click(DownButton), TypeText{"-5"}, click(UpButton), click(SetButton)});
+                           {click(SetButton), click(DownButton), click(DownButton),
+                            click(SetButton), TypeText{"99"}, click(UpButton), click(UpButton),
+                            click(DownButton), TypeText{"2.5"}, click(UpButton), click(DownButton),
+                            click(DownButton), click(DownButton), TypeText{"-5"}, click(UpButton),
+                            click(SetButton)});
     all.push_back(stepper);
 
     all.push_back({"full-width-numbers",
@@ -110,7 +111,7 @@ std::vector<Seed> seeds() {
     Seed noPuzzle{"no-puzzle-set-ups",
                   {SetPuzzle{0}, click(AnswerButton), ClickCell{3}, SetPuzzle{4}}};
     noPuzzle.actions.insert(noPuzzle.actions.end(), {ClickTile{0}, ClickCell{4}, SetPuzzle{11},
-                                                   Tick{}, ClickCell{4}, SetPuzzle{12}});
+                                                     Tick{}, ClickCell{4}, SetPuzzle{12}});
     all.push_back(noPuzzle);
 
     all.push_back(

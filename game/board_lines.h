@@ -71,8 +71,8 @@ constexpr std::array<BoardLine, LineCount> boardLines() {
         lines.at(i) = boardRow(i);
         lines.at(BoardSide + i) = boardColumn(i);
     }
-    lines.at(2 * BoardSide) = boardDiagonal(LineKind::FallingDiagonal);
-    lines.at(2 * BoardSide + 1) = boardDiagonal(LineKind::RisingDiagonal);
+    lines.at(LineCount - 2) = boardDiagonal(LineKind::FallingDiagonal);
+    lines.at(LineCount - 1) = boardDiagonal(LineKind::RisingDiagonal);
     return lines;
 }
 

@@ -22,8 +22,9 @@ WindowState::WindowState(const PictureMaker& makePicture) {
     for (const ControlLayout& row : layout()) {
         Record record{.backColor = row.back, .text = row.text, .interval = row.interval};
         if (!row.picture.empty()) {
-            auto known = std::find_if(assets_.begin(), assets_.end(),
-                                      [&](const auto& asset) { return asset.first == row.picture; });
+            auto known = std::find_if(assets_.begin(), assets_.end(), [&](const auto& asset) {
+                return asset.first == row.picture;
+            });
             if (known == assets_.end()) {
                 assets_.emplace_back(row.picture, makePicture(row.picture));
                 known = std::prev(assets_.end());

@@ -103,19 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TheEventEncoding, RefusesOperandsItCannotCarry) {
     const std::vector<Action> actions{PressTile{4},
-                                    PressTile{-1},
-                                    ClickTile{10},
-                                    ClickCell{16},
-                                    ClickCell{-1},
-                                    ClickButton{ButtonId{{Control::PuzzleNumberBox}}},
-                                    ClickButton{ButtonId{{Control::SetButton, 2}}},
-                                    Ticks{0},
-                                    Ticks{257},
-                                    Ticks{4095},
-                                    Ticks{4097},
-                                    SetPuzzle{13},
-                                    SetPuzzle{-1},
-                                    TypeText{std::string(MaxTypedBytes + 1, 'x')}};
+                                      PressTile{-1},
+                                      ClickTile{10},
+                                      ClickCell{16},
+                                      ClickCell{-1},
+                                      ClickButton{ButtonId{{Control::PuzzleNumberBox}}},
+                                      ClickButton{ButtonId{{Control::SetButton, 2}}},
+                                      Ticks{0},
+                                      Ticks{257},
+                                      Ticks{4095},
+                                      Ticks{4097},
+                                      SetPuzzle{13},
+                                      SetPuzzle{-1},
+                                      TypeText{std::string(MaxTypedBytes + 1, 'x')}};
     for (const Action& action : actions) {
         EXPECT_THROW(encodeActions({action}), std::invalid_argument) << describe(action);
     }

@@ -1,6 +1,6 @@
 // The ten puzzles: each obeys the rule and has exactly one solution.
-#include "game/catalogue.h"
 #include "game/board_lines.h"
+#include "game/catalogue.h"
 
 #include <gtest/gtest.h>
 

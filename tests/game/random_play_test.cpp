@@ -4,8 +4,8 @@
 #include "game/numbers.h"
 #include "game/windowless.h"
 #include "tests/support/game/invariants.h"
-#include "tests/support/game/random_player.h"
 #include "tests/support/game/play_windowless.h"
+#include "tests/support/game/random_player.h"
 
 #include <gtest/gtest.h>
 

@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Place{"the_last_row_and_a_cell_in_the_first", 3, "4行", "4列", "1行4列"},
                     Place{"beyond_the_rows_a_cell_of_the_second", 4, "", "", "2行1列"},
                     Place{"the_last_cell", 15, "", "", "4行4列"},
-                    Place{"beyond_the_cells", 16, "", "", ""},
-                    Place{"below_zero", -1, "", "", ""},
+                    Place{"beyond_the_cells", 16, "", "", ""}, Place{"below_zero", -1, "", "", ""},
                     Place{"the_largest_int", Largest, "", "", ""},
                     Place{"the_smallest_int", Smallest, "", "", ""}),
     support::ByName);

@@ -72,8 +72,7 @@ TEST(StartUp, ShowsTheAnswerCellsLightGreenOnBothDiagonalsAndInTheDefaultColourE
         const bool onADiagonal =
             std::find(DiagonalCells.begin(), DiagonalCells.end(), i) != DiagonalCells.end();
         EXPECT_TRUE(game.ui().visible(answerCell(i))) << controlName(answerCell(i));
-        EXPECT_EQ(game.ui().backColor(answerCell(i)),
-                  onADiagonal ? LightGreen : DefaultColour)
+        EXPECT_EQ(game.ui().backColor(answerCell(i)), onADiagonal ? LightGreen : DefaultColour)
             << controlName(answerCell(i));
         EXPECT_EQ(game.ui().picture(answerCell(i)), nullptr) << controlName(answerCell(i));
     }

@@ -161,8 +161,7 @@ const Input Inputs[] = {
 };
 
 // "the tenth miss" runs as Inputs/OnPuzzle1.HearsWhatTheInputChangedInOneSentence/the_tenth_miss.
-INSTANTIATE_TEST_SUITE_P(Inputs, OnPuzzle1, ::testing::ValuesIn(Inputs),
-                         support::ByName);
+INSTANTIATE_TEST_SUITE_P(Inputs, OnPuzzle1, ::testing::ValuesIn(Inputs), support::ByName);
 
 TEST_F(AScreenReaderIsTold, ItFromANotificationThatNeverShows) {
     setPuzzle();

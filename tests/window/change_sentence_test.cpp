@@ -100,8 +100,7 @@ const Pair Pairs[] = {
      ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pairs, TheChangeSentence, ::testing::ValuesIn(Pairs),
-                         support::ByName);
+INSTANTIATE_TEST_SUITE_P(Pairs, TheChangeSentence, ::testing::ValuesIn(Pairs), support::ByName);
 
 } // namespace
 } // namespace window::testing

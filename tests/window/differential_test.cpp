@@ -3,8 +3,8 @@
 // the window must keep every invariant of the game.
 #include "game/messages.h"
 #include "tests/support/game/invariants.h"
-#include "tests/support/window/both_games.h"
 #include "tests/support/game/test_names.h"
+#include "tests/support/window/both_games.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The keyboard side of the window: the focus order and typing into the text boxes.
-#include "tests/support/window/window_driver.h"
 #include "tests/support/game/test_names.h"
+#include "tests/support/window/window_driver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -120,33 +120,36 @@ TEST_P(TheGameReadsATextBox, AsItShowsWhatThePlayerDid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TheGameReadsATextBox,
-    ::testing::Values(
-        Editing{"typed_key_by_key",
-                [](WindowDriver&, QLineEdit& edit) { QTest::keyClicks(&edit, QStringLiteral("37")); }},
-        Editing{"committed_by_an_input_method",
-                [](WindowDriver& driver, QLineEdit& edit) {
-                    for (const game::ControlLayout& row : game::layout()) {
-                        if (driver.mainWindow().control(row.id) == &edit) {
-                            driver.type(game::TextBoxId{row.id}, QStringLiteral("三"));
-                        }
-                    }
-                }},
-        Editing{"erased_with_backspace",
-                [](WindowDriver&, QLineEdit& edit) {
-                    QTest::keyClick(&edit, Qt::Key_End);
-                    QTest::keyClick(&edit, Qt::Key_Backspace);
-                }},
-        Editing{"typed_undone_and_done_again",
-                [](WindowDriver&, QLineEdit& edit) {
-                    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(&edit, QStringLiteral("9"));
-                    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-                    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-                }},
-        Editing{"written_past_its_length_and_cut",
-                [](WindowDriver&, QLineEdit& edit) {
-                    edit.insert(QString(2 * edit.maxLength(), QLatin1Char('8')));
-                }}),
+    ::testing::Values(Editing{"typed_key_by_key",
+                              [](WindowDriver&, QLineEdit& edit) {
+                                  QTest::keyClicks(&edit, QStringLiteral("37"));
+                              }},
+                      Editing{"committed_by_an_input_method",
+                              [](WindowDriver& driver, QLineEdit& edit) {
+                                  for (const game::ControlLayout& row : game::layout()) {
+                                      if (driver.mainWindow().control(row.id) == &edit) {
+                                          driver.type(game::TextBoxId{row.id},
+                                                      QStringLiteral("三"));
+                                      }
+                                  }
+                              }},
+                      Editing{"erased_with_backspace",
+                              [](WindowDriver&, QLineEdit& edit) {
+                                  QTest::keyClick(&edit, Qt::Key_End);
+                                  QTest::keyClick(&edit, Qt::Key_Backspace);
+                              }},
+                      Editing{"typed_undone_and_done_again",
+                              [](WindowDriver&, QLineEdit& edit) {
+                                  QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+                                  QTest::keyClicks(&edit, QStringLiteral("9"));
+                                  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+                                  QTest::keyClick(&edit, Qt::Key_Z,
+                                                  Qt::ControlModifier | Qt::ShiftModifier);
+                              }},
+                      Editing{"written_past_its_length_and_cut",
+                              [](WindowDriver&, QLineEdit& edit) {
+                                  edit.insert(QString(2 * edit.maxLength(), QLatin1Char('8')));
+                              }}),
     support::ByName);
 
 } // namespace

@@ -1,8 +1,8 @@
 // How a label breaks its caption: wrapped where its lines fit the label's height, otherwise on
 // one line clipped at the right.
+#include "tests/support/game/test_names.h"
 #include "window/look/style.h"
 #include "window/widgets/label.h"
-#include "tests/support/game/test_names.h"
 
 #include <QImage>
 #include <QPainter>

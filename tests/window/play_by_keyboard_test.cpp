@@ -273,7 +273,9 @@ struct ButtonCase {
 TEST_F(PlayingWithTheKeyboard, ClicksTheFocusedButtonWithEnter) {
     const ButtonCase cases[] = {
         {game::SetButton, "sets the puzzle",
-         [](game::Operations& ui) { return ui.caption(game::MessageLine) == game::MissLimitReminder; }},
+         [](game::Operations& ui) {
+             return ui.caption(game::MessageLine) == game::MissLimitReminder;
+         }},
         {game::AnswerButton, "hides the answer cells",
          [](game::Operations& ui) { return !ui.visible(game::answerCell(0)); }},
         {game::UpButton, "steps the number up",

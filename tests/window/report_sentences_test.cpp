@@ -100,8 +100,7 @@ const LinesCase LinesCases[] = {
      "4列は カワセミ、タカ、ヤマセミ、フクロウ。そろっています。"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cells, TheLinesKey, ::testing::ValuesIn(LinesCases),
-                         support::ByName);
+INSTANTIATE_TEST_SUITE_P(Cells, TheLinesKey, ::testing::ValuesIn(LinesCases), support::ByName);
 
 // Whatever the hidden answer holds, the lines tell only the board.
 TEST(TheLinesKeyWhileTheAnswerIsHidden, TellsNoBirdTheBoardDoesNotShow) {

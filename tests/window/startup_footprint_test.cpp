@@ -1,11 +1,11 @@
 // What start-up spares: fonts of one installed family, no image-format plugin, no sound library
 // before the first bell, no focus mark before the keys mark a box, and a label's caption laid
 // out only when it is drawn.
+#include "tests/support/game/test_names.h"
 #include "tests/support/window/window_driver.h"
 #include "window/look/style.h"
 #include "window/widgets/focus_mark.h"
 #include "window/widgets/label.h"
-#include "tests/support/game/test_names.h"
 
 #include <QFile>
 #include <QFontDatabase>

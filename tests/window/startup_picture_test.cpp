@@ -56,8 +56,7 @@ TEST_F(TheFirstPicture, ShowsTheAnswerCellsOverTheBoardWithLightGreenDiagonalsAn
 }
 
 TEST_F(TheFirstPicture, ShowsTheEmptySelectionBoxInLightBlue) {
-    EXPECT_EQ(coloursIn(innerAreaOf(game::SelectionBox)),
-              std::set<QRgb>{qRgb(192, 192, 255)});
+    EXPECT_EQ(coloursIn(innerAreaOf(game::SelectionBox)), std::set<QRgb>{qRgb(192, 192, 255)});
 }
 
 TEST_F(TheFirstPicture, ShowsEachTilesPhotographOverItsWholeInnerAreaWithNoTileColourAround) {

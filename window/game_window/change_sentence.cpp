@@ -70,8 +70,8 @@ QString changeSentence(const Scene& before, const Scene& after, bool puzzleSet) 
         addPart(parts, after.messageLine);
     }
     if (after.answerShown != before.answerShown && !puzzleSet) {
-        addPart(parts, toQString(after.answerShown ? spoken::AnswerShownNow
-                                                   : spoken::AnswerHiddenNow));
+        addPart(parts,
+                toQString(after.answerShown ? spoken::AnswerShownNow : spoken::AnswerHiddenNow));
     }
     return parts.join(QString());
 }

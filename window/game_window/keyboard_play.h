@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/controls.h"
-#include "window/game_window/announcements.h"
 #include "game/window_state.h"
+#include "window/game_window/announcements.h"
 #include "window/game_window/qt_view.h"
 
 #include <QObject>

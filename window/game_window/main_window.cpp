@@ -1,4 +1,5 @@
-// Building the main window from the layout table and the state it starts in, and binding its events to the handlers.
+// Building the main window from the layout table and the state it starts in, and binding its events
+// to the handlers.
 #include "window/game_window/main_window.h"
 
 #include "game/events.h"

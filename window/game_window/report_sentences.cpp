@@ -34,10 +34,10 @@ QString lineSentence(const Scene& scene, const game::BoardLine& line) {
         }
     }
     const QString separator = words(spoken::ListSeparator);
-    const QString lacking = missing.isEmpty() ? words(spoken::LineComplete)
-                                              : words(spoken::StillLacking) +
-                                                    missing.join(separator) +
-                                                    words(spoken::FullStop);
+    const QString lacking =
+        missing.isEmpty()
+            ? words(spoken::LineComplete)
+            : words(spoken::StillLacking) + missing.join(separator) + words(spoken::FullStop);
     return toQString(spoken::lineName(line)) + words(spoken::LineHolds) + birds.join(separator) +
            words(spoken::FullStop) + lacking;
 }
@@ -56,16 +56,14 @@ QString standingSentence(const Scene& scene) {
     // A box the game has not written yet holds nothing to read.
     const auto told = [](game::ControlId id, const QString& content) {
         return toQString(spoken::controlName(id)) + words(spoken::NameSeparator) +
-               (content.isEmpty() ? words(spoken::NothingInIt) : content) +
-               words(spoken::FullStop);
+               (content.isEmpty() ? words(spoken::NothingInIt) : content) + words(spoken::FullStop);
     };
     QString sentence = told(game::SelectionBox, scene.selection) +
                        told(game::MissCountBox, scene.missCount) + told(game::TimeBox, scene.time);
     if (scene.answerShown) {
         return sentence + words(spoken::AnswerIsShown);
     }
-    const auto empty =
-        std::count(scene.board.begin(), scene.board.end(), words(spoken::NoPicture));
+    const auto empty = std::count(scene.board.begin(), scene.board.end(), words(spoken::NoPicture));
     return sentence + toQString(spoken::emptyCellsLeft(static_cast<int>(empty)));
 }
 

@@ -1,8 +1,8 @@
 // Painting and mouse handling of picture boxes.
 #include "window/widgets/picture_box.h"
 
-#include "window/look/conversions.h"
 #include "game/spoken_words.h"
+#include "window/look/conversions.h"
 
 #include <QImageReader>
 #include <QKeyEvent>

@@ -61,7 +61,7 @@ struct SetPuzzle {
 };
 
 using Action = std::variant<PressTile, ReleaseTile, ClickTile, ClickCell, ClickButton, Tick, Ticks,
-                           TypeText, SetPuzzle>;
+                            TypeText, SetPuzzle>;
 
 // The operands an action can carry: what the byte encoding below can express.
 inline constexpr int MaxShortTickRun = 256;

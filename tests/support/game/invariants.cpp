@@ -1,11 +1,11 @@
 // The game's invariants: what every state the game can reach keeps, read through the operations.
 #include "tests/support/game/invariants.h"
 
+#include "game/board_lines.h"
 #include "game/clock.h"
 #include "game/layout.h"
 #include "game/messages.h"
 #include "game/rules.h"
-#include "game/board_lines.h"
 
 #include <algorithm>
 #include <array>

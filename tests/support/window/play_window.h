@@ -1,4 +1,5 @@
-// The player's actions delivered to the real window through the driver: mouse actions, typing, ticks.
+// The player's actions delivered to the real window through the driver: mouse actions, typing,
+// ticks.
 #pragma once
 
 #include "tests/support/game/actions.h"
@@ -17,7 +18,7 @@ namespace window::testing {
 // std::logic_error. Text that is not well-formed UTF-8 cannot be typed and
 // throws std::invalid_argument.
 void play(const game::support::Action& action, WindowDriver& window,
-           game::support::History& history);
+          game::support::History& history);
 
 // A keyboard player's hands: what the mouse player clicks, this one reaches by
 // key on the focused control. A click on a tile, the selection box or a board
@@ -28,7 +29,7 @@ void play(const game::support::Action& action, WindowDriver& window,
 class KeyboardHands {
 public:
     void play(const game::support::Action& action, WindowDriver& window,
-               game::support::History& history);
+              game::support::History& history);
 
 private:
     int turn_ = 0;

@@ -203,7 +203,10 @@ private:
         if (box()->isReadOnly() || !box()->isEnabled()) {
             return false;
         }
-        auto [start, end] = std::minmax(within(startOffset), within(endOffset));
+        const int from = within(startOffset);
+        const int to = within(endOffset);
+        const int start = std::min(from, to);
+        const int end = std::max(from, to);
         box()->deselect();
         box()->setCursorPosition(start);
         if (end > start) {

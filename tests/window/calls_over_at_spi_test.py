@@ -313,6 +313,8 @@ TABLE = [
     (("board",), "GetRowAtIndex", "i", (21,), equals((1,))),
     (("board",), "GetRowAtIndex", "i", (17,), equals((-1,))),
     (("board",), "GetColumnAtIndex", "i", (21,), equals((-1,))),
+    (("board",), "GetColumnAtIndex", "i", (16,),
+     "Qt's bridge answers a column header's index for its column (README)"),
     (("board",), "GetColumnHeader", "i", (2,), None),
     (("board",), "GetColumnHeader", "i", (4,), no_object),
     (("board",), "GetRowHeader", "i", (LEAST,), no_object),

@@ -517,6 +517,29 @@ class TextAtBoundaries(unittest.TestCase):
                 self.assertEqual(at(method, offset, kind), expected)
 
 
+class CharacterPlaces(unittest.TestCase):
+    """Each character of a box is drawn inside the box, left to right, and none past the end."""
+
+    def test_lie_inside_the_box_in_order(self):
+        path = path_of("puzzle-number box")
+        answer(path, ATSPI + "EditableText", "SetTextContents", "s", ("123",))
+        answer(path, ATSPI + "Text", "SetCaretOffset", "i", (1,))
+        box_x, box_y, box_width, box_height = answer(path, ATSPI + "Component", "GetExtents",
+                                                     "u", (0,))[0]
+        places = [answer(path, ATSPI + "Text", "GetCharacterExtents", "iu", (i, 0))
+                  for i in range(3)]
+        for x, y, width, height in places:
+            with self.subTest(place=(x, y, width, height)):
+                self.assertGreater(width, 0)
+                self.assertGreater(height, 0)
+                self.assertTrue(box_x <= x and x + width <= box_x + box_width)
+                self.assertTrue(box_y <= y and y + height <= box_y + box_height)
+        self.assertEqual([x for x, *_ in places], sorted(x for x, *_ in places))
+        self.assertEqual(places[0][0] + places[0][2], places[1][0])
+        self.assertEqual(answer(path, ATSPI + "Text", "GetCharacterExtents", "iu", (3, 0)),
+                         (0, 0, 0, 0))
+
+
 class Edits(unittest.TestCase):
     """What a bus client writes into a box is what typing there could leave."""
 
@@ -575,7 +598,7 @@ class Afterwards(unittest.TestCase):
 def load_tests(loader, tests, pattern):
     """The table's calls first, then what they leave."""
     del tests, pattern
-    cases = (CallTable, TextAtBoundaries, Edits, Afterwards)
+    cases = (CallTable, TextAtBoundaries, CharacterPlaces, Edits, Afterwards)
     return unittest.TestSuite(loader.loadTestsFromTestCase(case) for case in cases)
 
 

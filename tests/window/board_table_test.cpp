@@ -9,8 +9,10 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace window::testing {
 namespace {
@@ -65,8 +67,40 @@ TEST_F(ABoardTable, HoldsTheSixteenCellsInFourRowsOfFour) {
             EXPECT_EQ(at->table(), table);
         }
     }
-    EXPECT_EQ(grid->cellAt(game::BoardSide, 0), nullptr);
-    EXPECT_EQ(grid->cellAt(0, -1), nullptr);
+}
+
+// Qt's bridge reads the table-cell interface of whatever the table gives for a place without
+// looking: outside the board the table gives one that is no cell, and no name for a row or
+// column that is not there.
+TEST_F(ABoardTable, AnswersNoSuchCellOutsideTheBoard) {
+    QAccessibleInterface* table = board();
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    constexpr int Huge = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    const std::array<std::pair<int, int>, 6> outside{
+        {{game::BoardSide, 0}, {0, -1}, {-1, -1}, {16, 3}, {Huge, 0}, {0, Least}}};
+    for (const auto& [row, column] : outside) {
+        SCOPED_TRACE("row " + std::to_string(row) + ", column " + std::to_string(column));
+        QAccessibleInterface* face = grid->cellAt(row, column);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->object(), nullptr);
+        EXPECT_EQ(nameOf(face), "");
+        EXPECT_EQ(table->indexOfChild(face), -1);
+        QAccessibleTableCellInterface* at = face->tableCellInterface();
+        ASSERT_NE(at, nullptr);
+        EXPECT_FALSE(at->isSelected());
+        EXPECT_EQ(at->rowIndex(), -1);
+        EXPECT_EQ(at->columnIndex(), -1);
+        EXPECT_EQ(at->rowExtent(), 0);
+        EXPECT_EQ(at->columnExtent(), 0);
+        EXPECT_TRUE(at->rowHeaderCells().isEmpty());
+        EXPECT_TRUE(at->columnHeaderCells().isEmpty());
+    }
+    for (const int index : {-1, game::BoardSide, Huge, Least}) {
+        EXPECT_EQ(toUtf8(grid->rowDescription(index)), "") << index;
+        EXPECT_EQ(toUtf8(grid->columnDescription(index)), "") << index;
+    }
 }
 
 TEST_F(ABoardTable, HeadsEachRowAndColumnAsAPlayerCountsThem) {

@@ -194,6 +194,16 @@ heard "^空き\.$"
 # Tab reaches the text boxes by name, the empty miss count first; back to the board.
 key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
 heard "^問題番号 text\.$"
+# Moving by word and by character in the box: Orca asks the box for the word and the
+# character at the caret, which it says, and the game answers at once.
+key ctrl+a 3
+heard "^3 ?$"
+key ctrl+Left
+heard "^3 ?$"
+key Right Left
+heard "^3 ?$"
+key ctrl+a 1
+heard "^1 ?$"
 key Tab
 heard "^お手つき回数 text\.$"
 key Tab

@@ -2,6 +2,7 @@
 #include "window/game_window/accessibility.h"
 
 #include "game/spoken_words.h"
+#include "window/game_window/accessible_text_box.h"
 #include "window/game_window/board_table.h"
 #include "window/game_window/main_window.h"
 #include "window/look/conversions.h"
@@ -11,6 +12,7 @@
 
 #include <QAccessibleWidget>
 #include <QKeySequence>
+#include <QLineEdit>
 
 #include <array>
 #include <utility>
@@ -51,14 +53,18 @@ public:
     }
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Description && !widget()->isVisibleTo(widget()->window())) {
+        if (kind == QAccessible::Description && hidden()) {
             return {};
         }
         return QAccessibleWidget::text(kind);
     }
 
+    // A hidden box cannot take the focus, so it offers no way to give it.
     [[nodiscard]] QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
+        if (hidden()) {
+            names.removeAll(setFocusAction());
+        }
         if (box()->reactsToClicks()) {
             names.append(pressAction());
         }
@@ -68,7 +74,7 @@ public:
     void doAction(const QString& actionName) override {
         if (actionName == pressAction() && box()->reactsToClicks()) {
             box()->press();
-        } else {
+        } else if (actionName != setFocusAction() || !hidden()) {
             QAccessibleWidget::doAction(actionName);
         }
     }
@@ -82,6 +88,7 @@ public:
 
 private:
     [[nodiscard]] PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
+    [[nodiscard]] bool hidden() const { return !widget()->isVisibleTo(widget()->window()); }
 
     BoardCellPlace place_;
 };
@@ -143,6 +150,9 @@ QAccessibleInterface* accessibleRoleOf(const QString& className, QObject* object
     }
     if (className == QLatin1String(AccessibleNotification::staticMetaObject.className())) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    if (className == QLatin1String(QLineEdit::staticMetaObject.className())) {
+        return newAccessibleTextBox(static_cast<QLineEdit*>(widget));
     }
     if (className == QLatin1String(MainWindow::staticMetaObject.className())) {
         return new AccessibleWindow(widget);

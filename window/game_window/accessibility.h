@@ -16,7 +16,9 @@ QString accessibleNameOf(game::ControlId id);
 // hidden notification that of a notification, so that a screen reader says what
 // they are, and lets it press the picture boxes that take clicks (the tiles, the
 // selection box, the board cells) as a left click does; puts the board's cells in
-// the board's table (BoardTable); once per program, before the window is built.
+// the board's table (BoardTable) and gives the text boxes a text interface that keeps
+// every offset within their text (newAccessibleTextBox); once per program, before the
+// window is built.
 void installAccessibleRoles();
 
 } // namespace window

@@ -56,6 +56,53 @@ constexpr int FirstHeader = game::CellCount;
 
 class AccessibleBoard;
 
+// What the table answers for a row and column outside the board: Qt's bridge reads the
+// table-cell interface of whatever the table gives for such a place without looking, so the
+// table gives this, which is no cell: in no row or column, spanning none, selected never.
+class NoSuchCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    explicit NoSuchCell(AccessibleBoard* board) : board_(board) {}
+
+    [[nodiscard]] bool isValid() const override;
+    [[nodiscard]] QObject* object() const override { return nullptr; }
+    [[nodiscard]] QWindow* window() const override;
+    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override {
+        return nullptr;
+    }
+    [[nodiscard]] QAccessibleInterface* parent() const override;
+    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    [[nodiscard]] int childCount() const override { return 0; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override {
+        return -1;
+    }
+    [[nodiscard]] QString text(QAccessible::Text /*kind*/) const override { return {}; }
+    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+    [[nodiscard]] QRect rect() const override { return {}; }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Cell; }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    [[nodiscard]] bool isSelected() const override { return false; }
+    [[nodiscard]] QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    [[nodiscard]] QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    [[nodiscard]] int columnIndex() const override { return -1; }
+    [[nodiscard]] int rowIndex() const override { return -1; }
+    [[nodiscard]] int columnExtent() const override { return 0; }
+    [[nodiscard]] int rowExtent() const override { return 0; }
+    [[nodiscard]] QAccessibleInterface* table() const override;
+
+private:
+    AccessibleBoard* board_;
+};
+
 // The header of one row or column, named as a player reads the board. Nothing on the screen
 // shows it, so it has no place there.
 class BoardHeader final : public QAccessibleInterface {
@@ -105,6 +152,8 @@ public:
             headers_.at(Side + i) = QAccessible::registerAccessibleInterface(
                 std::make_unique<BoardHeader>(this, Qt::Vertical, i).release());
         }
+        noSuchCell_ =
+            QAccessible::registerAccessibleInterface(std::make_unique<NoSuchCell>(this).release());
     }
     AccessibleBoard(const AccessibleBoard&) = delete;
     AccessibleBoard& operator=(const AccessibleBoard&) = delete;
@@ -115,6 +164,7 @@ public:
         for (const QAccessible::Id id : headers_) {
             QAccessible::deleteAccessibleInterface(id);
         }
+        QAccessible::deleteAccessibleInterface(noSuchCell_);
     }
 
     [[nodiscard]] QAccessibleInterface* header(Qt::Orientation orientation, int index) const {
@@ -194,16 +244,15 @@ public:
     [[nodiscard]] QAccessibleInterface* caption() const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface* summary() const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row >= Side || column < 0 || column >= Side) {
-            return nullptr;
-        }
-        return cell(row * Side + column);
+        QAccessibleInterface* found =
+            onBoard(row) && onBoard(column) ? cell(row * Side + column) : nullptr;
+        return found != nullptr ? found : QAccessible::accessibleInterface(noSuchCell_);
     }
     [[nodiscard]] QString columnDescription(int column) const override {
-        return BoardHeader::nameOf(Qt::Horizontal, column);
+        return onBoard(column) ? BoardHeader::nameOf(Qt::Horizontal, column) : QString();
     }
     [[nodiscard]] QString rowDescription(int row) const override {
-        return BoardHeader::nameOf(Qt::Vertical, row);
+        return onBoard(row) ? BoardHeader::nameOf(Qt::Vertical, row) : QString();
     }
     [[nodiscard]] int columnCount() const override { return Side; }
     [[nodiscard]] int rowCount() const override { return Side; }
@@ -226,9 +275,29 @@ public:
 
 private:
     [[nodiscard]] BoardTable* board() const { return static_cast<BoardTable*>(object()); }
+    [[nodiscard]] static bool onBoard(int rowOrColumn) {
+        return rowOrColumn >= 0 && rowOrColumn < Side;
+    }
 
     std::array<QAccessible::Id, HeaderCount> headers_{};
+    QAccessible::Id noSuchCell_{};
 };
+
+bool NoSuchCell::isValid() const {
+    return board_->isValid();
+}
+
+QWindow* NoSuchCell::window() const {
+    return board_->window();
+}
+
+QAccessibleInterface* NoSuchCell::parent() const {
+    return board_;
+}
+
+QAccessibleInterface* NoSuchCell::table() const {
+    return board_;
+}
 
 bool BoardHeader::isValid() const {
     return board_->isValid();

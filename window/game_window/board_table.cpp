@@ -3,6 +3,7 @@
 #include "window/game_window/board_table.h"
 
 #include "game/spoken_words.h"
+#include "window/game_window/main_window.h"
 #include "window/game_window/qt_view.h"
 #include "window/look/conversions.h"
 
@@ -35,8 +36,8 @@ int BoardTable::indexOf(const QObject* widget) const {
 }
 
 BoardTable* BoardTable::of(const QWidget* window) {
-    return window != nullptr ? window->findChild<BoardTable*>(QString(), Qt::FindDirectChildrenOnly)
-                             : nullptr;
+    const auto* mainWindow = qobject_cast<const MainWindow*>(window);
+    return mainWindow != nullptr ? mainWindow->board() : nullptr;
 }
 
 BoardTable* BoardTable::holding(const QWidget* widget) {

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] int indexOf(const QObject* widget) const;
     // The board `widget` is a cell of; none for any other widget.
     [[nodiscard]] static BoardTable* holding(const QWidget* widget);
-    // The board among the children of `window`; none where it has none.
+    // The board of the game's window `window`; none for any other widget.
     [[nodiscard]] static BoardTable* of(const QWidget* window);
 
 private:

@@ -70,7 +70,7 @@ MainWindow::MainWindow(const QString& platformName)
     for (const game::ControlLayout& row : game::layout()) {
         createControl(row);
     }
-    new BoardTable(view_, this);
+    board_ = new BoardTable(view_, this);
     bindEvents();
     followTyping();
     setFocusOrder(view_);

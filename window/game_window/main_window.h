@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "window/game_window/announcements.h"
+#include "window/game_window/board_table.h"
 #include "window/game_window/qt_view.h"
 
 #include <QGuiApplication>
@@ -26,6 +27,8 @@ public:
     [[nodiscard]] const game::Game& state() const { return game_; }
     // The widgets, which show the state.
     [[nodiscard]] QtView& view() { return view_; }
+    // The board as screen readers meet it, a table.
+    [[nodiscard]] BoardTable* board() const { return board_; }
     // What screen readers are told of the game's changes.
     [[nodiscard]] Announcements& announcements() { return announcements_; }
     [[nodiscard]] QTimer* clock() const { return view_.timer(game::Clock); }
@@ -48,6 +51,7 @@ private:
     game::Operations ui_;
     Announcements announcements_;
     game::Game game_;
+    BoardTable* board_ = nullptr;
     bool outerSizeFitted_ = false;
 };
 

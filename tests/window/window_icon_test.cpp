@@ -23,8 +23,8 @@ namespace {
 constexpr int PatienceMs = 30'000;
 
 // The sizes a window manager picks from: the title bar's and the task bar's small ones, a
-// switcher's large ones.
-constexpr std::array IconSizes{16, 24, 32, 48, 64, 128};
+// switcher's larger ones.
+constexpr std::array IconSizes{16, 24, 32, 48, 64};
 
 QString packageRender(int size) {
     return QStringLiteral(YORUBENA_ICONS "/hicolor/%1x%1/apps/" YORUBENA_APP_ID ".png").arg(size);

@@ -85,9 +85,7 @@ struct ValueCase {
     const char* name;
     QVariant value;
     std::optional<bool> state;
-    friend std::ostream& operator<<(std::ostream& out, const ValueCase& c) {
-        return out << c.name;
-    }
+    friend std::ostream& operator<<(std::ostream& out, const ValueCase& c) { return out << c.name; }
 };
 
 QVariant wrapped(const QVariant& value) {
@@ -102,16 +100,15 @@ TEST_P(ASwitchOnTheBus, IsReadAsABooleanInUpToTwoVariantsAndAsNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ASwitchOnTheBus,
-    ::testing::Values(ValueCase{"Bare", QVariant(false), false},
-                      ValueCase{"InAVariant", wrapped(QVariant(false)), false},
-                      ValueCase{"InTwoVariants", wrapped(wrapped(QVariant(true))), true},
-                      ValueCase{"InThreeVariants", wrapped(wrapped(wrapped(QVariant(false)))),
-                                std::nullopt},
-                      ValueCase{"AString", wrapped(wrapped(QVariant(QStringLiteral("false")))),
-                                std::nullopt},
-                      ValueCase{"AnInteger", wrapped(wrapped(QVariant(0))), std::nullopt},
-                      ValueCase{"AnEmptyVariant", wrapped(QVariant()), std::nullopt},
-                      ValueCase{"Nothing", QVariant(), std::nullopt}),
+    ::testing::Values(
+        ValueCase{"Bare", QVariant(false), false},
+        ValueCase{"InAVariant", wrapped(QVariant(false)), false},
+        ValueCase{"InTwoVariants", wrapped(wrapped(QVariant(true))), true},
+        ValueCase{"InThreeVariants", wrapped(wrapped(wrapped(QVariant(false)))), std::nullopt},
+        ValueCase{"AString", wrapped(wrapped(QVariant(QStringLiteral("false")))), std::nullopt},
+        ValueCase{"AnInteger", wrapped(wrapped(QVariant(0))), std::nullopt},
+        ValueCase{"AnEmptyVariant", wrapped(QVariant()), std::nullopt},
+        ValueCase{"Nothing", QVariant(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -114,8 +114,8 @@ protected:
 
     void change(const QString& space, const QString& key, bool value) {
         portal_.set(space, key, value);
-        QDBusMessage signal =
-            QDBusMessage::createSignal(PortalPath, SettingsInterface, QStringLiteral("SettingChanged"));
+        QDBusMessage signal = QDBusMessage::createSignal(PortalPath, SettingsInterface,
+                                                         QStringLiteral("SettingChanged"));
         signal << space << key << QVariant::fromValue(QDBusVariant(QVariant(value)));
         ASSERT_TRUE(bus_.send(signal));
     }

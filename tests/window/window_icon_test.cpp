@@ -159,8 +159,8 @@ TEST(TheWindowOnX11, CarriesTheBirdAtEachSizeOfItsIconForTheWindowManager) {
             program.waitForFinished(50);
         }
     }
-    const auto icon = window ? cardinals(x.get(), *window, atom(x.get(), "_NET_WM_ICON"))
-                             : std::nullopt;
+    const auto icon =
+        window ? cardinals(x.get(), *window, atom(x.get(), "_NET_WM_ICON")) : std::nullopt;
     program.kill();
     program.waitForFinished();
     ASSERT_TRUE(window) << "no window on the screen; standard error:\n"

@@ -3,12 +3,13 @@
 #include "window/platform/desktop_sounds.h"
 
 #include "window/platform/bus_probe.h"
+#include "window/platform/portal_settings.h"
 
-#include <QDBusAbstractInterface>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QMetaObject>
+#include <QEvent>
 
 #include <algorithm>
 #include <atomic>
@@ -48,18 +49,6 @@ QString portalPath() {
     return QStringLiteral("/org/freedesktop/portal/desktop");
 }
 
-// The portal's signal of a changed setting, as Qt's D-Bus delivers it to a typed signal.
-// Taken from any sender: naming the portal would have Qt ask the bus who owns it, and wait.
-class PortalSettings : public QDBusAbstractInterface {
-    Q_OBJECT
-public:
-    PortalSettings(const QDBusConnection& bus, QObject* parent)
-        : QDBusAbstractInterface(QString(), portalPath(), SettingsInterface, bus, parent) {}
-
-Q_SIGNALS:
-    void SettingChanged(const QString& space, const QString& key, const QDBusVariant& value);
-};
-
 // The portal's answer for each switch, and whether a portal answered at all; a portal that
 // is not there, or does not answer in time, is asked no more.
 std::pair<SwitchStates, bool> askThePortal(const QDBusConnection& bus) {
@@ -88,6 +77,19 @@ std::pair<SwitchStates, bool> askThePortal(const QDBusConnection& bus) {
 std::atomic<int> connectionsMade{0};
 
 } // namespace
+
+// The asking's outcome, handed from its thread to the switches' own.
+class DesktopSounds::Answer : public QEvent {
+public:
+    Answer(const SwitchStates& states, bool portalAnswered)
+        : QEvent(type()), states(states), portalAnswered(portalAnswered) {}
+    static Type type() {
+        static const auto registered = static_cast<Type>(registerEventType());
+        return registered;
+    }
+    SwitchStates states;
+    bool portalAnswered;
+};
 
 bool bellMaySound(const SwitchStates& states) {
     return std::none_of(states.begin(), states.end(),
@@ -130,10 +132,8 @@ DesktopSounds::DesktopSounds() : reading_(std::make_shared<SwitchReading>()) {
             QDBusConnection::disconnectFromBus(reading->connectionName);
             return;
         }
-        DesktopSounds* owner = reading->owner;
-        QMetaObject::invokeMethod(
-            owner, [owner, answer] { owner->takeAnswer(answer.first, answer.second); },
-            Qt::QueuedConnection);
+        // Taken on the main thread; dropped with the switches if they go first.
+        QCoreApplication::postEvent(reading->owner, new Answer(answer.first, answer.second));
     };
     // The environment is read here, on the main thread, which alone writes it.
     try {
@@ -150,6 +150,15 @@ DesktopSounds::~DesktopSounds() {
     if (reading_->over) {
         QDBusConnection::disconnectFromBus(reading_->connectionName);
     }
+}
+
+bool DesktopSounds::event(QEvent* event) {
+    if (event->type() == Answer::type()) {
+        const auto* answer = static_cast<const Answer*>(event);
+        takeAnswer(answer->states, answer->portalAnswered);
+        return true;
+    }
+    return QObject::event(event);
 }
 
 void DesktopSounds::takeAnswer(const SwitchStates& states, bool portalAnswered) {
@@ -175,5 +184,3 @@ void DesktopSounds::takeChange(const QString& space, const QString& key, const Q
 }
 
 } // namespace window
-
-#include "desktop_sounds.moc"

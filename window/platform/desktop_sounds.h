@@ -56,7 +56,12 @@ public:
     // Whether the first asking is over, answered or not.
     [[nodiscard]] bool asked() const { return asked_; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    class Answer;
+
     void takeAnswer(const SwitchStates& states, bool portalAnswered);
     void takeChange(const QString& space, const QString& key, const QVariant& value);
 

@@ -31,8 +31,8 @@ __attribute__((visibility("default"))) int ca_context_destroy(ca_context* /*cont
 }
 
 // The properties come in pairs of name and value, ended by a null name.
-__attribute__((visibility("default"))) int ca_context_play(ca_context* /*context*/,
-                                                           uint32_t id, ...) {
+__attribute__((visibility("default"))) int ca_context_play(ca_context* /*context*/, uint32_t id,
+                                                           ...) {
     va_list properties;
     va_start(properties, id);
     bool named = false;

@@ -1,6 +1,7 @@
 // The real program's window on an X screen of the test's own, as the window manager reads it: the
 // bird in its _NET_WM_ICON at each size the icon is given, pixel for pixel the package's renders.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -131,6 +133,23 @@ std::optional<QPoint> firstDifference(const QImage& shown, const QImage& render)
     return std::nullopt;
 }
 
+// The image-format plugins mapped into the process `pid`: reading the renders as the PNGs
+// they are opens none, where guessing their format would open every one installed.
+std::string imageFormatPluginsOf(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return "(its maps cannot be read)";
+    }
+    std::string found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const std::string path = line.mid(line.indexOf('/')).toStdString() + "\n";
+        if (line.contains("/imageformats/") && found.find(path) == std::string::npos) {
+            found += path;
+        }
+    }
+    return found;
+}
+
 TEST(TheWindowOnX11, CarriesTheBirdAtEachSizeOfItsIconForTheWindowManager) {
     const Connection x(xcb_connect(nullptr, nullptr), &xcb_disconnect);
     ASSERT_EQ(xcb_connection_has_error(x.get()), 0) << "no X screen to start the program on";
@@ -161,11 +180,13 @@ TEST(TheWindowOnX11, CarriesTheBirdAtEachSizeOfItsIconForTheWindowManager) {
     }
     const auto icon =
         window ? cardinals(x.get(), *window, atom(x.get(), "_NET_WM_ICON")) : std::nullopt;
+    const std::string plugins = window ? imageFormatPluginsOf(program.processId()) : "";
     program.kill();
     program.waitForFinished();
     ASSERT_TRUE(window) << "no window on the screen; standard error:\n"
                         << program.readAllStandardError().toStdString();
     ASSERT_TRUE(icon) << "the window carries no _NET_WM_ICON";
+    EXPECT_EQ(plugins, "") << "image-format plugins opened for the icon";
 
     const std::map<int, QImage> pictures = iconPictures(*icon);
     std::vector<int> sizes;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace window {
 
@@ -13,11 +15,15 @@ void useWindowIcon() {
         return;
     }
     // Qt gives the window manager each size the icon holds: the renders embedded, no more.
+    // They are PNGs, read as such, as the pictures are: guessing the format would open
+    // every image-format plugin installed.
     QIcon icon;
     QDirIterator renders(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
                          QDirIterator::Subdirectories);
     while (renders.hasNext()) {
-        icon.addFile(renders.next());
+        QImageReader reader(renders.next(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImageReader(&reader));
     }
     QApplication::setWindowIcon(icon);
 }

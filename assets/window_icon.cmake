@@ -1,6 +1,6 @@
 # The window's icon embedded with Qt's resource system, under :/icons/hicolor/: the sizes of the
 # package's PNG renders that X11 window managers, task bars and switchers show, from the title
-# bar's to a switcher's. A larger one would cost start-up more than the rest together, where a
+# bar's to a switcher's. A larger one would cost start-up as much as the rest together, where a
 # switcher that shows icons larger still scales the largest. Included by the window.
 function(yorubena_embed_window_icon target)
     set(files)

@@ -11,7 +11,7 @@ if [ ! -f "$build/compile_commands.json" ]; then
     cmake --preset test
 fi
 # The window's sources include the moc output, so it must exist before clang-tidy reads them.
-cmake --build --preset test --target window_widgets_autogen game_window_autogen
+cmake --build --preset test --target window_widgets_autogen game_window_autogen window_platform_autogen
 
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 report=$(mktemp)

@@ -5,6 +5,7 @@
 #include "window/platform/japanese_face.h"
 #include "window/platform/session_bus.h"
 #include "window/platform/translation.h"
+#include "window/platform/window_icon.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -59,6 +60,7 @@ int main(int /*argc*/, char** argv) {
     window::useJapaneseQtTexts(*app);
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yorubena.Yorubena"));
+    window::useWindowIcon();
     window::useWindowStyle();
     window::useWindowFont();
     screenReaderBuses.settle();

@@ -1,4 +1,5 @@
-// Ringing the bell through Qt or through the sound theme (libcanberra, opened at the first ring).
+// Ringing the bell through Qt or through the sound theme (libcanberra, opened at the first ring),
+// the latter only where the desktop lets event sounds play.
 #include "window/platform/bell.h"
 
 #include <QApplication>
@@ -92,6 +93,7 @@ private:
 Bell::Bell(const QString& platformName) : path_(bellPathFor(platformName)) {
     if (path_ == BellPath::SoundTheme) {
         soundTheme_ = std::make_unique<SoundTheme>();
+        desktopSounds_ = std::make_unique<DesktopSounds>();
     }
 }
 
@@ -99,6 +101,10 @@ Bell::~Bell() = default;
 
 void Bell::ring() {
     ++rings_;
+    // libcanberra plays whatever the desktop's switches say; the desktop's own bell would not.
+    if (desktopSounds_ && !desktopSounds_->bellMaySound()) {
+        return;
+    }
     if (!soundTheme_ || !soundTheme_->play()) {
         QApplication::beep();
     }

@@ -3,15 +3,18 @@
 # with lintian and runs their autopkgtest suite in a throwaway root.
 #
 # Usage: scripts/package.sh
-# Installs the packaging tools it lacks (with sudo when not run as root). Everything it
-# makes goes to build/package/: the two roots, the packages, the logs, and every tool's
-# temporary files, none of which may be left in the machine's /tmp. The machine's own
-# package set is never built against nor changed: sbuild and autopkgtest each unpack a
-# root of their own in a user namespace and throw it away after.
+# Installs the packaging tools it lacks (with sudo when not run as root). What it keeps
+# goes to build/package/: the packages and the logs. The two roots and every tool's
+# temporary files go to a folder of the run's own in /var/tmp, which the roots' users can
+# reach from any checkout, a private home folder's too, and which is removed at the end;
+# nothing may be left in the machine's /tmp. The machine's own package set is never built
+# against nor changed: sbuild and autopkgtest each unpack a root of their own in a user
+# namespace and throw it away after.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
 source scripts/setup-debian.sh
+source scripts/package-folders.sh
 
 out=build/package
 suite=bookworm
@@ -94,12 +97,22 @@ arch=$(dpkg --print-architecture)
 
 # Whatever a run before left is made again: nothing is reused.
 rm -rf "$out"
-mkdir -p "$out/source" "$out/result" "$out/autopkgtest" "$out/tmp"
+mkdir -p "$out/source" "$out/result" "$out/autopkgtest"
 
-# Every tool keeps its temporary files here. lintian leaves databases behind wherever
-# TMPDIR points; sbuild unpacks its root where its configuration says, by default in
-# /tmp whatever TMPDIR says, and is given this configuration in place of the user's.
-export TMPDIR="$here/$out/tmp"
+# The roots are made, unpacked and thrown away in a folder of this run's in /var/tmp, which
+# every user may enter, so that the roots' users reach them wherever the checkout lies.
+# The ids they are mapped onto are the ones sbuild reads; where they cannot reach the
+# folder, the run stops here and says which folder bars them, before any tool fails
+# further on with a message of its own.
+run=$(run_folder_for_roots "$PACKAGE_ROOTS_BASE" /etc/subuid /etc/subgid "$(id -un)" "$(id -u)") || exit 1
+trap 'run_folder_remove "$run"' EXIT
+trap 'exit 1' HUP INT TERM
+
+# Every tool keeps its temporary files in the run's folder. lintian leaves databases
+# behind wherever TMPDIR points; autopkgtest unpacks its root in TMPDIR; sbuild unpacks
+# its root where its configuration says, by default in /tmp whatever TMPDIR says, and is
+# given this configuration in place of the user's.
+export TMPDIR="$run/tmp"
 export SBUILD_CONFIG="$here/$out/sbuild.conf"
 # shellcheck disable=SC2016 # Perl, which reads TMPDIR itself
 printf '%s\n' '$unshare_tmpdir_template = "$ENV{TMPDIR}/tmp.sbuild.XXXXXXXXXX";' '1;' >"$SBUILD_CONFIG"
@@ -132,9 +145,9 @@ step "Making the clean $suite roots with mmdebstrap, one to build in and one to 
 # The build root is what Debian's build machines start from (the buildd variant: the
 # essential packages and build-essential); the test root has only apt, and apt-utils,
 # which autopkgtest uses to offer the packages under test to apt.
-logged mmdebstrap-build mmdebstrap --variant=buildd "$suite" "$out/$suite-build.tar" &
+logged mmdebstrap-build mmdebstrap --variant=buildd "$suite" "$run/$suite-build.tar" &
 build_root=$!
-logged mmdebstrap-test mmdebstrap --variant=apt --include=apt-utils "$suite" "$out/$suite-test.tar" &
+logged mmdebstrap-test mmdebstrap --variant=apt --include=apt-utils "$suite" "$run/$suite-test.tar" &
 test_root=$!
 wait "$build_root" || exit 1
 wait "$test_root" || exit 1
@@ -156,7 +169,7 @@ export DEB_BUILD_OPTIONS
 (
     cd "$tree"
     # The distribution is the changelog's, which the .changes must name too.
-    sbuild --chroot-mode=unshare --chroot="$here/$out/$suite-build.tar" --dist="$distribution" \
+    sbuild --chroot-mode=unshare --chroot="$run/$suite-build.tar" --dist="$distribution" \
         --source --no-clean-source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
         --build-dir="$here/$out/result" >"$here/$out/sbuild.log" 2>&1
 ) || {
@@ -185,13 +198,17 @@ echo "lintian: no error, warning or info without an override."
 step "Running the autopkgtest suite on the built package in the test root (unshare):"
 status=0
 autopkgtest --apt-upgrade --output-dir "$out/autopkgtest" --summary-file "$out/autopkgtest-summary" \
-    "$dsc" "${debs[@]}" -- unshare --release "$suite" --tarball "$here/$out/$suite-test.tar" \
+    "$dsc" "${debs[@]}" -- unshare --release "$suite" --tarball "$run/$suite-test.tar" \
     >"$out/autopkgtest.log" 2>&1 || status=$?
 cat "$out/autopkgtest-summary" 2>/dev/null || true
 if [ "$status" -ne 0 ]; then
     tail -n 80 "$out/autopkgtest.log" >&2
     fail "autopkgtest failed (status $status); its whole log is $out/autopkgtest.log"
 fi
+
+step "Removing the roots and the tools' temporary files with the run's folder:"
+run_folder_remove "$run" || exit 1
+echo "Removed $run."
 
 step "Checking that the tools left nothing in /tmp:"
 left=$(comm -13 <(printf '%s\n' "$tmp_before") <(tmp_entries))

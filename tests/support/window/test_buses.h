@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <dbus/dbus.h>
 #include <sys/types.h>
@@ -17,13 +18,15 @@ namespace window::testing {
 
 constexpr int StartPatienceMs = 10'000;
 
-// A bus daemon of the test's own, as a session's or an accessibility bus.
+// A bus daemon of the test's own, as a session's or an accessibility bus. Its socket lies in
+// a folder of its own, removed with it, so that none is left behind however it ends.
 class BusDaemon {
 public:
     BusDaemon() {
         daemon_.start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address")});
+                       QStringLiteral("--print-address"),
+                       QStringLiteral("--address=unix:dir=") + socketFolder_.path()});
         if (daemon_.waitForStarted() && daemon_.waitForReadyRead(StartPatienceMs)) {
             address_ = QString::fromUtf8(daemon_.readLine()).trimmed().toStdString();
         }
@@ -42,6 +45,7 @@ public:
     void stop() { ::kill(static_cast<pid_t>(daemon_.processId()), SIGSTOP); }
 
 private:
+    QTemporaryDir socketFolder_;
     QProcess daemon_;
     std::string address_;
 };

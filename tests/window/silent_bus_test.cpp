@@ -309,6 +309,51 @@ INSTANTIATE_TEST_SUITE_P(
         return nameOf(std::get<0>(info.param)) + "_" + nameOf(std::get<1>(info.param));
     });
 
+// The program's standard streams as a careless launcher leaves them, with a session bus that
+// never greets, so that the program has something to say before its window: the window comes
+// all the same, and the program is still running when it does.
+struct StreamsCase {
+    const char* name;
+    const char* shell; // run by the shell before the program replaces it
+    bool messageSeen;  // whether standard error still reaches the test
+};
+
+void PrintTo(const StreamsCase& streams, std::ostream* out) {
+    *out << streams.name;
+}
+
+class TheProgramsStreams : public ::testing::TestWithParam<StreamsCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.isValid());
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+            << "run on an X screen: on_a_private_x_screen.sh";
+    }
+    QTemporaryDir scratch;
+};
+
+TEST_P(TheProgramsStreams, NeitherHideTheWindowNorEndTheGame) {
+    const FakeBus silent(Manner::Silent, Transport::Unix,
+                         scratch.filePath(QStringLiteral("bus")).toStdString());
+    ASSERT_FALSE(silent.address().empty());
+    const Outcome outcome =
+        run({{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(silent.address())}},
+            {}, false, QString::fromLatin1(GetParam().shell));
+    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
+    EXPECT_EQ(outcome.stderrText.contains(SessionBusSilent), GetParam().messageSeen)
+        << ::testing::PrintToString(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, TheProgramsStreams,
+    ::testing::Values(
+        StreamsCase{"standard_error_closed", "exec 2>&-", false},
+        StreamsCase{"all_three_closed", "exec 0<&- 1>&- 2>&-", false},
+        // The reader of the pipe has gone before the program writes.
+        StreamsCase{"standard_error_a_pipe_with_no_reader", "exec 2> >(exec true) && sleep 0.2",
+                    false}),
+    [](const ::testing::TestParamInfo<StreamsCase>& info) { return info.param.name; });
+
 // Where no thread but the first can be made, the asking's thread cannot start: the program
 // starts without screen readers, and neither aborts nor waits. Every thread's stack is made
 // larger than what is left of the address space once one is made, whatever the build's size.

@@ -5,6 +5,12 @@
 #include "window/look/conversions.h"
 
 #include <QRegularExpression>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <QStringList>
 
 #include <array>
@@ -78,7 +84,34 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
     }
 }
 
+// The kernel signals a write to a pipe with no reader as sent by the writing process itself.
+void onBrokenPipe(int /*signal*/, siginfo_t* info, void* /*context*/) {
+    if (info->si_code == SI_USER && info->si_pid == ::getpid()) {
+        return;
+    }
+    // Sent from outside: the default, which ends the program, once this handler returns.
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+}
+
 } // namespace
+
+void openStandardStreams() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
+            // The lowest free descriptor: this one, as those below it are open.
+            (void)::open("/dev/null", O_RDWR);
+        }
+    }
+}
+
+void surviveBrokenPipes() {
+    struct sigaction action {};
+    action.sa_sigaction = onBrokenPipe;
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
 
 std::unique_ptr<QApplication> startApplication(char** argv) {
     if (!displayNamed()) {

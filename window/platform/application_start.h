@@ -8,6 +8,17 @@
 
 namespace window {
 
+// First thing, before anything opens a file: descriptors 0 to 2 that the program was started
+// without are opened on /dev/null. Left closed, the first file or socket opened would take
+// one, and a message meant for standard error would be written into it (the X connection,
+// say), and the window would never come.
+void openStandardStreams();
+
+// A message that cannot be written is dropped: standard error a pipe whose reader has gone
+// never kills the game. Only the program's own writes are spared; SIGPIPE sent by another
+// process still ends it, as it would any program.
+void surviveBrokenPipes();
+
 // The application, made from the program's name alone of its command line
 // `argv`: the game takes no options, and Qt's own are not passed on either. Where no display is
 // named, or Qt cannot start its platform (its plugin is not installed, or the display it would

@@ -15,7 +15,8 @@
 
 #include <xcb/xcb.h>
 // xkb.h names a member `explicit`, which C++ reserves.
-#define explicit xkb_explicit // NOLINT(cppcoreguidelines-macro-usage)
+// NOLINTNEXTLINE(clang-diagnostic-keyword-macro,cppcoreguidelines-macro-usage)
+#define explicit xkb_explicit
 #include <xcb/xkb.h>
 #undef explicit
 
@@ -53,11 +54,11 @@ constexpr int HoldMs = 800;
 
 // The server repeats fast, so that a hold is many presses, each one more chance to count.
 void repeatFast() {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xset"),
-                                {QStringLiteral("r"), QStringLiteral("on"), QStringLiteral("r"),
-                                 QStringLiteral("rate"), QStringLiteral("30"),
-                                 QStringLiteral("60")}),
-              0);
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("xset"),
+                          {QStringLiteral("r"), QStringLiteral("on"), QStringLiteral("r"),
+                           QStringLiteral("rate"), QStringLiteral("30"), QStringLiteral("60")}),
+        0);
 }
 
 // Changes the connection's XKB flags as a program that never asked for detectable auto-repeat
@@ -181,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             HeldCase{"space_on_a_given_cell", "space", Qt::Key_Space, On::GivenBoardCell},
             HeldCase{"enter_on_a_given_cell", "Return", Qt::Key_Return, On::GivenBoardCell},
-            HeldCase{"keypad_enter_on_a_given_cell", "KP_Enter", Qt::Key_Enter,
-                     On::GivenBoardCell},
+            HeldCase{"keypad_enter_on_a_given_cell", "KP_Enter", Qt::Key_Enter, On::GivenBoardCell},
             HeldCase{"digit_on_a_board_cell", "3", Qt::Key_3, On::EmptyBoardCell},
             HeldCase{"digit_in_the_tile_row", "3", Qt::Key_3, On::TileRow},
             HeldCase{"enter_on_the_set_button", "Return", Qt::Key_Return, On::SetButton},

@@ -336,9 +336,9 @@ TEST_P(TheProgramsStreams, NeitherHideTheWindowNorEndTheGame) {
     const FakeBus silent(Manner::Silent, Transport::Unix,
                          scratch.filePath(QStringLiteral("bus")).toStdString());
     ASSERT_FALSE(silent.address().empty());
-    const Outcome outcome =
-        run({{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(silent.address())}},
-            {}, false, QString::fromLatin1(GetParam().shell));
+    const Outcome outcome = run(
+        {{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(silent.address())}},
+        {}, false, QString::fromLatin1(GetParam().shell));
     EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
     EXPECT_EQ(outcome.stderrText.contains(SessionBusSilent), GetParam().messageSeen)
         << ::testing::PrintToString(outcome);
@@ -346,12 +346,11 @@ TEST_P(TheProgramsStreams, NeitherHideTheWindowNorEndTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, TheProgramsStreams,
-    ::testing::Values(
-        StreamsCase{"standard_error_closed", "exec 2>&-", false},
-        StreamsCase{"all_three_closed", "exec 0<&- 1>&- 2>&-", false},
-        // The reader of the pipe has gone before the program writes.
-        StreamsCase{"standard_error_a_pipe_with_no_reader", "exec 2> >(exec true) && sleep 0.2",
-                    false}),
+    ::testing::Values(StreamsCase{"standard_error_closed", "exec 2>&-", false},
+                      StreamsCase{"all_three_closed", "exec 0<&- 1>&- 2>&-", false},
+                      // The reader of the pipe has gone before the program writes.
+                      StreamsCase{"standard_error_a_pipe_with_no_reader",
+                                  "exec 2> >(exec true) && sleep 0.2", false}),
     [](const ::testing::TestParamInfo<StreamsCase>& info) { return info.param.name; });
 
 // Where no thread but the first can be made, the asking's thread cannot start: the program

@@ -5,15 +5,14 @@
 #include "window/look/conversions.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
-#include <QStringList>
-
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -8,7 +8,8 @@
 
 #include <xcb/xcb.h>
 // xkb.h names a member `explicit`, which C++ reserves.
-#define explicit xkb_explicit // NOLINT(cppcoreguidelines-macro-usage)
+// NOLINTNEXTLINE(clang-diagnostic-keyword-macro,cppcoreguidelines-macro-usage)
+#define explicit xkb_explicit
 #include <xcb/xkb.h>
 #undef explicit
 

@@ -20,8 +20,10 @@ namespace {
 // Qt's X11 platform has set up XKB on its connection already: the request needs no answer,
 // and the window is not kept waiting for one. A server that cannot keeps sending pairs.
 void askForDetectableAutoRepeat() {
+    // Only the X11 platform: others may offer the X11 interface with no connection behind it.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("xcb")) || x11 == nullptr ||
+        x11->connection() == nullptr) {
         return;
     }
     xcb_connection_t* connection = x11->connection();

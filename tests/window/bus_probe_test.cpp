@@ -171,6 +171,23 @@ TEST_F(Buses, WhoseAccessibilityServiceNeverAnswersBlameTheAccessibilityBus) {
               BridgeBus::Accessibility);
 }
 
+// Asked whether a screen reader is on, a service that never answers keeps the bridge waiting
+// before the window, unless the bridge is told to be on always and does not ask.
+TEST_F(Buses, WhoseAccessibilityServiceNeverSaysWhetherAScreenReaderIsOnBlameItWhereAsked) {
+    const AccessibilityService service(session.address(), accessibility.address(), true);
+    ASSERT_TRUE(service.running());
+    EXPECT_EQ(ask({.accessibilityAddress = {},
+                   .sessionAddress = session.address(),
+                   .asksScreenReaderStatus = true,
+                   .rootWindowAddress = {}}),
+              BridgeBus::Accessibility);
+    EXPECT_EQ(ask({.accessibilityAddress = {},
+                   .sessionAddress = session.address(),
+                   .asksScreenReaderStatus = false,
+                   .rootWindowAddress = {}}),
+              BridgeBus::None);
+}
+
 TEST_F(Buses, ThatAreNotThereAreBlamedAtOnce) {
     EXPECT_EQ(
         ask({.accessibilityAddress = {}, .sessionAddress = nowhere(), .rootWindowAddress = {}}),

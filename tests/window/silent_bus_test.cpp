@@ -127,8 +127,13 @@ Outcome run(const std::vector<std::pair<QString, QString>>& set,
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // Qt's bridge comes up only for a screen reader, or when told to always.
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    // A null value takes the variable away.
     for (const auto& [name, value] : set) {
-        env.insert(name, value);
+        if (value.isNull()) {
+            env.remove(name);
+        } else {
+            env.insert(name, value);
+        }
     }
     QProcess program;
     program.setProcessEnvironment(env);
@@ -352,6 +357,27 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamsCase{"standard_error_a_pipe_with_no_reader",
                                   "exec 2> >(exec true) && sleep 0.2", false}),
     [](const ::testing::TestParamInfo<StreamsCase>& info) { return info.param.name; });
+
+// The session's accessibility service hands out a bus that greets, and never says whether a
+// screen reader is on, which the bridge asks on the main thread before the window, unless it
+// is told to be on always.
+TEST(TheProgramWithAStallingAccessibilityService, ShowsItsWindowWithoutScreenReaders) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+        << "run on an X screen: on_a_private_x_screen.sh";
+    const BusDaemon session;
+    const BusDaemon accessibility;
+    ASSERT_FALSE(session.address().empty()) << "dbus-daemon did not start";
+    ASSERT_FALSE(accessibility.address().empty()) << "dbus-daemon did not start";
+    const AccessibilityService service(session.address(), accessibility.address(), true);
+    ASSERT_TRUE(service.running());
+    const Outcome outcome = run(
+        {{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(session.address())},
+         {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QString()}});
+    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
+    EXPECT_LT(outcome.windowAfterMs, 1000) << ::testing::PrintToString(outcome);
+    EXPECT_TRUE(outcome.stderrText.contains(AccessibilityBusSilent))
+        << ::testing::PrintToString(outcome);
+}
 
 // Where no thread but the first can be made, the asking's thread cannot start: the program
 // starts without screen readers, and neither aborts nor waits. Every thread's stack is made

@@ -87,6 +87,8 @@ ScreenReaderBuses::ScreenReaderBuses() : deadline_(std::chrono::steady_clock::no
     // in place, where a reader on another thread never sees it half made.
     BridgeBusSources sources{.accessibilityAddress = qgetenv("AT_SPI_BUS_ADDRESS").toStdString(),
                              .sessionAddress = sessionBusAddress(),
+                             .asksScreenReaderStatus =
+                                 !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
                              .rootWindowAddress = {}};
     if (x11) {
         sources.rootWindowAddress = rootWindowBusReader();

@@ -9,7 +9,9 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -42,6 +44,8 @@ struct Outcome {
     // What an AT-SPI client found of the program on the accessibility bus.
     bool joined = false;
     bool controlsFound = false;
+    // The processes the program had started and not reaped, a moment after its window showed.
+    std::vector<qint64> children;
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) {
@@ -49,8 +53,27 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
                  ? "window shown after " + std::to_string(outcome.windowAfterMs) + " ms"
                  : std::string("no window"))
          << (outcome.joined ? "; on the accessibility bus" : "")
-         << (outcome.controlsFound ? ", its controls found" : "") << "; standard error:\n"
+         << (outcome.controlsFound ? ", its controls found" : "")
+         << (outcome.children.empty() ? "" : "; processes of its own left") << "; standard error:\n"
          << outcome.stderrText.toStdString();
+}
+
+// The children of every thread of process `pid`, running or not yet reaped.
+std::vector<qint64> childrenOf(qint64 pid) {
+    std::vector<qint64> found;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list(tasks.filePath(task + QStringLiteral("/children")));
+        if (!list.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        for (const QByteArray& child : list.readAll().split(' ')) {
+            if (!child.trimmed().isEmpty()) {
+                found.push_back(child.trimmed().toLongLong());
+            }
+        }
+    }
+    return found;
 }
 
 bool windowViewable() {
@@ -157,6 +180,14 @@ Outcome run(const std::vector<std::pair<QString, QString>>& set,
     }
     if (outcome.windowShown) {
         outcome.windowAfterMs = clock.elapsed();
+        // The asking is over by the time the window shows, or a moment later.
+        for (int i = 0; i < 20; ++i) {
+            outcome.children = childrenOf(program.processId());
+            if (outcome.children.empty()) {
+                break;
+            }
+            program.waitForFinished(50);
+        }
     }
     // The bridge joins the bus a moment after the window shows.
     while (outcome.windowShown && !accessibilityBus.isEmpty() &&
@@ -357,6 +388,28 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamsCase{"standard_error_a_pipe_with_no_reader",
                                   "exec 2> >(exec true) && sleep 0.2", false}),
     [](const ::testing::TestParamInfo<StreamsCase>& info) { return info.param.name; });
+
+// A session bus reached through a program the connection starts: the asking starts it, and
+// leaves nothing of it behind, whether it runs on or could not start.
+class TheProgramsAsking : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TheProgramsAsking, LeavesNoProgramItStartedBehind) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+        << "run on an X screen: on_a_private_x_screen.sh";
+    const Outcome outcome =
+        run({{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(GetParam())}});
+    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
+    EXPECT_TRUE(outcome.children.empty()) << ::testing::PrintToString(outcome);
+    EXPECT_TRUE(outcome.stderrText.contains(SessionBusSilent)) << ::testing::PrintToString(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unixexec, TheProgramsAsking,
+                         ::testing::Values("unixexec:path=/bin/sleep,argv1=300",
+                                           "unixexec:path=/nonexistent/bus"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? std::string("a_program_that_runs_on")
+                                                    : std::string("a_program_not_there");
+                         });
 
 // The session's accessibility service hands out a bus that greets, and never says whether a
 // screen reader is on, which the bridge asks on the main thread before the window, unless it

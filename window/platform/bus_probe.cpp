@@ -189,8 +189,10 @@ bool busGreets(const std::string& addresses, BusDeadline deadline) {
     return greetedConnection(addresses, deadline) != nullptr;
 }
 
-BridgeBus askBridgeBuses(const BridgeBusSources& sources, BusDeadline deadline,
-                         std::atomic<BridgeBus>& waitingOn) {
+namespace {
+
+BridgeBus askInTurn(const BridgeBusSources& sources, BusDeadline deadline,
+                    std::atomic<BridgeBus>& waitingOn) {
     if (!sources.accessibilityAddress.empty()) {
         waitingOn = BridgeBus::Accessibility;
         return busGreets(sources.accessibilityAddress, deadline) ? BridgeBus::None
@@ -230,6 +232,13 @@ BridgeBus askBridgeBuses(const BridgeBusSources& sources, BusDeadline deadline,
         return BridgeBus::Accessibility;
     }
     return BridgeBus::None;
+}
+
+} // namespace
+
+BridgeBus askBridgeBuses(const BridgeBusSources& sources, BusDeadline deadline,
+                         std::atomic<BridgeBus>& waitingOn) {
+    return askInTurn(sources, deadline, waitingOn);
 }
 
 } // namespace window

@@ -8,9 +8,13 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 
+#include <sys/wait.h>
+
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -51,9 +55,23 @@ void switchTheBridgeOff(BridgeBus silent) {
                stderr);
 }
 
+// A bus reached through a program it starts (a `unixexec:` address) leaves the program
+// behind, running or unreaped, once the connection is closed: every child of the asking's
+// thread is ended and reaped when the asking is over. libdbus reaps what autolaunch starts
+// itself, and the asking starts nothing else.
+void endWhatTheAskingStarted() {
+    std::ifstream children("/proc/thread-self/children");
+    pid_t child = 0;
+    while (children >> child) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+}
+
 void ask(const std::shared_ptr<BusAsking>& asking, const BridgeBusSources& sources,
          BusDeadline deadline) {
     const BridgeBus silent = askBridgeBuses(sources, deadline, asking->waitingOn);
+    endWhatTheAskingStarted();
     {
         const std::scoped_lock lock(asking->mutex);
         asking->done = true;

@@ -46,6 +46,8 @@ struct Outcome {
     bool controlsFound = false;
     // The processes the program had started and not reaped, a moment after its window showed.
     std::vector<qint64> children;
+    // Whether it was still running when the test ended it.
+    bool stillRunning = false;
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) {
@@ -141,7 +143,7 @@ void lookOnTheBus(const QString& address, qint64 pid, const QString& name, Outco
 // first, where there are any.
 Outcome run(const std::vector<std::pair<QString, QString>>& set,
             const QString& accessibilityBus = {}, bool controlsAwaited = false,
-            const QString& limits = {}) {
+            const QString& limits = {}, int watchedMs = 0) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
@@ -198,6 +200,10 @@ Outcome run(const std::vector<std::pair<QString, QString>>& set,
             program.waitForFinished(100);
         }
     }
+    if (outcome.windowShown && watchedMs > 0) {
+        program.waitForFinished(watchedMs);
+    }
+    outcome.stillRunning = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished();
     outcome.stderrText = QString::fromUtf8(program.readAllStandardError());
@@ -388,6 +394,59 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamsCase{"standard_error_a_pipe_with_no_reader",
                                   "exec 2> >(exec true) && sleep 0.2", false}),
     [](const ::testing::TestParamInfo<StreamsCase>& info) { return info.param.name; });
+
+// An accessibility bus that greets the asking, and each connection after it, then closes the
+// connection at once, as a bus that goes away does: the bridge joins it and loses it, and the
+// game plays on.
+class ABusThatGoesAway : public ::testing::TestWithParam<FoundBy> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.isValid());
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+            << "run on an X screen: on_a_private_x_screen.sh";
+    }
+    void TearDown() override {
+        QProcess::execute(
+            QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+    }
+    QTemporaryDir scratch;
+};
+
+TEST_P(ABusThatGoesAway, NeverTakesTheGameWithIt) {
+    const FakeBus bus(Manner::ClosesAfterHello, Transport::Unix,
+                      scratch.filePath(QStringLiteral("bus")).toStdString());
+    ASSERT_FALSE(bus.address().empty());
+    const BusDaemon session;
+    ASSERT_FALSE(session.address().empty()) << "dbus-daemon did not start";
+    std::vector<std::pair<QString, QString>> set{
+        {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(session.address())}};
+    std::optional<AccessibilityService> service;
+    if (GetParam() == FoundBy::AccessibilityAddress) {
+        set.emplace_back(QStringLiteral("AT_SPI_BUS_ADDRESS"),
+                         QString::fromStdString(bus.address()));
+    } else if (GetParam() == FoundBy::RootWindow) {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xprop"),
+                                    {QStringLiteral("-root"), QStringLiteral("-f"),
+                                     QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
+                                     QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"),
+                                     QString::fromStdString(bus.address())}),
+                  0);
+    } else {
+        service.emplace(session.address(), bus.address());
+        ASSERT_TRUE(service->running());
+    }
+    const Outcome outcome = run(set, {}, false, {}, 2'000);
+    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
+    EXPECT_TRUE(outcome.stillRunning) << ::testing::PrintToString(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ABusThatGoesAway,
+                         ::testing::Values(FoundBy::AccessibilityAddress, FoundBy::RootWindow,
+                                           FoundBy::HandedOutBySession),
+                         [](const ::testing::TestParamInfo<FoundBy>& info) {
+                             return nameOf(info.param);
+                         });
 
 // A session bus reached through a program the connection starts: the asking starts it, and
 // leaves nothing of it behind, whether it runs on or could not start.

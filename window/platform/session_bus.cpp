@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <system_error>
@@ -152,6 +153,10 @@ bool screenReaderBridgeSwitchedOff() {
 }
 
 void startQtsDBusThread() {
+    // libdbus ends the program when it is called wrongly, as Qt's D-Bus calls it when a bus
+    // closes a connection right after greeting it: told otherwise before any thread can read
+    // the environment, it says so and the call fails. A choice made outside is kept.
+    ::setenv("DBUS_FATAL_WARNINGS", "0", 0);
     // Looking a connection up by name makes Qt's D-Bus start its thread, and opens none.
     (void)QDBusConnection(QStringLiteral("yorubena-none"));
 }

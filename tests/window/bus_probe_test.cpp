@@ -188,6 +188,17 @@ TEST_F(Buses, WhoseAccessibilityServiceNeverSaysWhetherAScreenReaderIsOnBlameItW
               BridgeBus::None);
 }
 
+// The bridge asks the session bus whether the accessibility service runs before the window.
+TEST_F(Buses, ASessionBusThatGreetsAndThenStallsIsBlamed) {
+    const FakeBus stalling(Manner::GreetsThenStalls, Transport::Unix,
+                           scratch.filePath(QStringLiteral("stalling")).toStdString());
+    ASSERT_TRUE(busGreets(stalling.address(), deadline())) << "the fake bus did not greet";
+    EXPECT_EQ(ask({.accessibilityAddress = {},
+                   .sessionAddress = stalling.address(),
+                   .rootWindowAddress = {}}),
+              BridgeBus::Session);
+}
+
 TEST_F(Buses, ThatAreNotThereAreBlamedAtOnce) {
     EXPECT_EQ(
         ask({.accessibilityAddress = {}, .sessionAddress = nowhere(), .rootWindowAddress = {}}),

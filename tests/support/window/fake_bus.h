@@ -26,11 +26,17 @@ enum class Manner {
     HangsUp,       // closes each connection as soon as it takes it
     // greets each connection as a bus does, then closes it at once
     ClosesAfterHello,
+    // greets each connection as a bus does, then never answers again
+    GreetsThenStalls,
 };
 
 inline std::ostream& operator<<(std::ostream& out, Manner manner) {
-    constexpr std::array names{"silent", "garbage", "stalls_after_ok", "hangs_up",
-                               "closes_after_hello"};
+    constexpr std::array names{"silent",
+                               "garbage",
+                               "stalls_after_ok",
+                               "hangs_up",
+                               "closes_after_hello",
+                               "greets_then_stalls"};
     return out << names.at(static_cast<std::size_t>(manner));
 }
 
@@ -130,11 +136,11 @@ private:
         }
         const std::string text(heard.data(), static_cast<std::size_t>(got));
         std::string reply;
-        if (manner_ == Manner::ClosesAfterHello) {
+        if (manner_ == Manner::ClosesAfterHello || manner_ == Manner::GreetsThenStalls) {
             if (text.find("Hello") != std::string::npos) {
                 const std::string welcome = helloReply();
                 (void)::send(client, welcome.data(), welcome.size(), MSG_NOSIGNAL);
-                return false;
+                return manner_ == Manner::GreetsThenStalls;
             }
             if (text.find("AUTH") != std::string::npos) {
                 reply = "OK 0123456789abcdef0123456789abcdef\r\n";

@@ -34,8 +34,16 @@ bool displayNamed() {
 // failed to start, as it does when its display is not there.
 QStringList platformsNotFound;
 bool foundPlatformFailed = false;
+// Whether the platform that failed said its display is not there: a plugin that could not be
+// loaded at all (too little memory, say) says nothing of the kind, and no display is not the
+// reason then.
+bool displayMissing = false;
 
 void notePlatformFailure(const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("could not connect to display")) ||
+        message.contains(QLatin1String("Failed to create wl_display"))) {
+        displayMissing = true;
+    }
     if (context.category == nullptr || qstrcmp(context.category, "qt.qpa.plugin") != 0) {
         return;
     }
@@ -70,7 +78,7 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
         for (const QString& name : platformsNotFound) {
             std::fputs(pluginNotInstalled(name).c_str(), stderr);
         }
-        if (foundPlatformFailed || platformsNotFound.isEmpty()) {
+        if ((foundPlatformFailed || platformsNotFound.isEmpty()) && displayMissing) {
             std::fputs(NoDisplay, stderr);
         }
         std::_Exit(EXIT_FAILURE);

@@ -24,6 +24,8 @@ void surviveBrokenPipes();
 // named, or Qt cannot start its platform (its plugin is not installed, or the display it would
 // reach is not there), says why on standard error in Japanese and English: without a display,
 // nothing comes back; a platform that fails ends the program with a failure instead of Qt's abort.
+// A plugin that fails for another reason, as one does that cannot be loaded for want of memory,
+// is left to Qt's own words: the game does not guess a reason.
 std::unique_ptr<QApplication> startApplication(char** argv);
 
 } // namespace window

@@ -53,11 +53,14 @@ private:
 //      writes a message.
 //   2. Qt's D-Bus thread, before the application: the screen-reader bridge waits for that
 //      thread whatever bus it is given, and the first thread made is the last to find too
-//      little memory left.
+//      little memory left; libdbus is told, before any thread reads the environment, not to
+//      end the program on a bus that goes away.
 //   3. The application, then at once the asking of the bridge's buses, which needs the
-//      application's platform and X connection; the asking mirrors how the bridge of Qt 6.4
-//      looks its buses up (AT_SPI_BUS_ADDRESS, else the root window's AT_SPI_BUS, else the
-//      session's org.a11y.Bus), and runs on a thread of its own while the next steps load.
+//      application's platform and X connection. The asking mirrors what the bridge of Qt 6.4
+//      asks before the window: AT_SPI_BUS_ADDRESS alone where it is set; else the session
+//      bus, whether its org.a11y.Bus runs, whether a screen reader is on and the bus it
+//      hands out, outranked by the root window's AT_SPI_BUS. It runs on a thread of its own
+//      while the next steps load.
 //   4. Qt's Japanese texts, the desktop's name for the window, the style and the font.
 //   5. settle(), before the first widget: the bridge joins its buses while the first control
 //      is built, and where a bus has not greeted it must be switched off by then.

@@ -171,6 +171,34 @@ TEST_F(Buses, WhoseAccessibilityServiceNeverAnswersBlameTheAccessibilityBus) {
               BridgeBus::Accessibility);
 }
 
+// Asked whether a screen reader is on, a service that never answers keeps the bridge waiting
+// before the window, unless the bridge is told to be on always and does not ask.
+TEST_F(Buses, WhoseAccessibilityServiceNeverSaysWhetherAScreenReaderIsOnBlameItWhereAsked) {
+    const AccessibilityService service(session.address(), accessibility.address(), true);
+    ASSERT_TRUE(service.running());
+    EXPECT_EQ(ask({.accessibilityAddress = {},
+                   .sessionAddress = session.address(),
+                   .asksScreenReaderStatus = true,
+                   .rootWindowAddress = {}}),
+              BridgeBus::Accessibility);
+    EXPECT_EQ(ask({.accessibilityAddress = {},
+                   .sessionAddress = session.address(),
+                   .asksScreenReaderStatus = false,
+                   .rootWindowAddress = {}}),
+              BridgeBus::None);
+}
+
+// The bridge asks the session bus whether the accessibility service runs before the window.
+TEST_F(Buses, ASessionBusThatGreetsAndThenStallsIsBlamed) {
+    const FakeBus stalling(Manner::GreetsThenStalls, Transport::Unix,
+                           scratch.filePath(QStringLiteral("stalling")).toStdString());
+    ASSERT_TRUE(busGreets(stalling.address(), deadline())) << "the fake bus did not greet";
+    EXPECT_EQ(ask({.accessibilityAddress = {},
+                   .sessionAddress = stalling.address(),
+                   .rootWindowAddress = {}}),
+              BridgeBus::Session);
+}
+
 TEST_F(Buses, ThatAreNotThereAreBlamedAtOnce) {
     EXPECT_EQ(
         ask({.accessibilityAddress = {}, .sessionAddress = nowhere(), .rootWindowAddress = {}}),

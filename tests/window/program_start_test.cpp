@@ -57,12 +57,12 @@ protected:
 
     // Starts the program and waits until it has ended, or has said `awaited` on
     // standard error; a program still running then is ended by the test.
-    Outcome run(const QString& program, const QProcessEnvironment& env,
-                const QString& awaited = {}) {
+    Outcome run(const QString& program, const QProcessEnvironment& env, const QString& awaited = {},
+                const QStringList& arguments = {}) {
         QProcess process;
         process.setProcessEnvironment(env);
         process.setReadChannel(QProcess::StandardError);
-        process.start(program, {});
+        process.start(program, arguments);
         EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
         Outcome outcome;
         const auto deadline = std::chrono::steady_clock::now() + Patience;
@@ -135,6 +135,37 @@ INSTANTIATE_TEST_SUITE_P(
                          QStringLiteral("画面がありません"),
                      QStringLiteral("xcb\" is not installed")}),
     support::ByName);
+
+// Under limits of the address space from too little to load the program's libraries to enough
+// to load Qt's X11 plugin, with no X server there: the program says there is no display only
+// where the plugin loaded and found none, never where the plugin itself could not be loaded.
+// Some limit in the range is one where it cannot, whatever the size of this build.
+TEST_F(TheProgram, ShortOfMemorySaysNoDisplayOnlyWhereTheDisplayIsMissing) {
+#ifdef YORUBENA_SANITIZED
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+#endif
+    const QProcessEnvironment env =
+        environment({{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                     {QStringLiteral("DISPLAY"), QStringLiteral(":99")}});
+    const QString notLoaded = QStringLiteral("Could not load the Qt platform plugin \"xcb\"");
+    const QString notConnected = QStringLiteral("could not connect to display");
+    int pluginNotLoaded = 0;
+    for (int megabytes = 40; megabytes <= 240; megabytes += 4) {
+        const Outcome outcome =
+            run(QStringLiteral("bash"), env, {},
+                {QStringLiteral("-c"),
+                 QStringLiteral("ulimit -v %1 && exec \"$0\"").arg(megabytes * 1000),
+                 QStringLiteral(YORUBENA_PROGRAM)});
+        const bool connected = outcome.stderrText.contains(notConnected);
+        if (outcome.stderrText.contains(notLoaded) && !connected) {
+            ++pluginNotLoaded;
+        }
+        EXPECT_TRUE(!outcome.stderrText.contains(NoDisplay) || connected)
+            << "under " << megabytes << " MB:\n"
+            << outcome.stderrText.toStdString();
+    }
+    EXPECT_GT(pluginNotLoaded, 0) << "no limit tried left the plugin unloaded";
+}
 
 TEST_F(TheProgram, WithoutQtsWaylandPluginNamesThePackageThatHasIt) {
     // A copy of the program beside a qt.conf that points Qt at this Qt's platform

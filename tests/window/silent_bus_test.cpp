@@ -9,7 +9,9 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -42,6 +44,10 @@ struct Outcome {
     // What an AT-SPI client found of the program on the accessibility bus.
     bool joined = false;
     bool controlsFound = false;
+    // The processes the program had started and not reaped, a moment after its window showed.
+    std::vector<qint64> children;
+    // Whether it was still running when the test ended it.
+    bool stillRunning = false;
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) {
@@ -49,8 +55,27 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
                  ? "window shown after " + std::to_string(outcome.windowAfterMs) + " ms"
                  : std::string("no window"))
          << (outcome.joined ? "; on the accessibility bus" : "")
-         << (outcome.controlsFound ? ", its controls found" : "") << "; standard error:\n"
+         << (outcome.controlsFound ? ", its controls found" : "")
+         << (outcome.children.empty() ? "" : "; processes of its own left") << "; standard error:\n"
          << outcome.stderrText.toStdString();
+}
+
+// The children of every thread of process `pid`, running or not yet reaped.
+std::vector<qint64> childrenOf(qint64 pid) {
+    std::vector<qint64> found;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list(tasks.filePath(task + QStringLiteral("/children")));
+        if (!list.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        for (const QByteArray& child : list.readAll().split(' ')) {
+            if (!child.trimmed().isEmpty()) {
+                found.push_back(child.trimmed().toLongLong());
+            }
+        }
+    }
+    return found;
 }
 
 bool windowViewable() {
@@ -118,7 +143,7 @@ void lookOnTheBus(const QString& address, qint64 pid, const QString& name, Outco
 // first, where there are any.
 Outcome run(const std::vector<std::pair<QString, QString>>& set,
             const QString& accessibilityBus = {}, bool controlsAwaited = false,
-            const QString& limits = {}) {
+            const QString& limits = {}, int watchedMs = 0) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
@@ -127,8 +152,13 @@ Outcome run(const std::vector<std::pair<QString, QString>>& set,
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // Qt's bridge comes up only for a screen reader, or when told to always.
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    // A null value takes the variable away.
     for (const auto& [name, value] : set) {
-        env.insert(name, value);
+        if (value.isNull()) {
+            env.remove(name);
+        } else {
+            env.insert(name, value);
+        }
     }
     QProcess program;
     program.setProcessEnvironment(env);
@@ -152,6 +182,14 @@ Outcome run(const std::vector<std::pair<QString, QString>>& set,
     }
     if (outcome.windowShown) {
         outcome.windowAfterMs = clock.elapsed();
+        // The asking is over by the time the window shows, or a moment later.
+        for (int i = 0; i < 20; ++i) {
+            outcome.children = childrenOf(program.processId());
+            if (outcome.children.empty()) {
+                break;
+            }
+            program.waitForFinished(50);
+        }
     }
     // The bridge joins the bus a moment after the window shows.
     while (outcome.windowShown && !accessibilityBus.isEmpty() &&
@@ -162,6 +200,10 @@ Outcome run(const std::vector<std::pair<QString, QString>>& set,
             program.waitForFinished(100);
         }
     }
+    if (outcome.windowShown && watchedMs > 0) {
+        program.waitForFinished(watchedMs);
+    }
+    outcome.stillRunning = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished();
     outcome.stderrText = QString::fromUtf8(program.readAllStandardError());
@@ -308,6 +350,164 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return nameOf(std::get<0>(info.param)) + "_" + nameOf(std::get<1>(info.param));
     });
+
+// The program's standard streams as a careless launcher leaves them, with a session bus that
+// never greets, so that the program has something to say before its window: the window comes
+// all the same, and the program is still running when it does.
+struct StreamsCase {
+    const char* name;
+    const char* shell; // run by the shell before the program replaces it
+    bool messageSeen;  // whether standard error still reaches the test
+};
+
+void PrintTo(const StreamsCase& streams, std::ostream* out) {
+    *out << streams.name;
+}
+
+class TheProgramsStreams : public ::testing::TestWithParam<StreamsCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.isValid());
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+            << "run on an X screen: on_a_private_x_screen.sh";
+    }
+    QTemporaryDir scratch;
+};
+
+TEST_P(TheProgramsStreams, NeitherHideTheWindowNorEndTheGame) {
+    const FakeBus silent(Manner::Silent, Transport::Unix,
+                         scratch.filePath(QStringLiteral("bus")).toStdString());
+    ASSERT_FALSE(silent.address().empty());
+    const Outcome outcome = run(
+        {{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(silent.address())}},
+        {}, false, QString::fromLatin1(GetParam().shell));
+    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
+    EXPECT_EQ(outcome.stderrText.contains(SessionBusSilent), GetParam().messageSeen)
+        << ::testing::PrintToString(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, TheProgramsStreams,
+    ::testing::Values(StreamsCase{"standard_error_closed", "exec 2>&-", false},
+                      StreamsCase{"all_three_closed", "exec 0<&- 1>&- 2>&-", false},
+                      // The reader of the pipe has gone before the program writes.
+                      StreamsCase{"standard_error_a_pipe_with_no_reader",
+                                  "exec 2> >(exec true) && sleep 0.2", false}),
+    [](const ::testing::TestParamInfo<StreamsCase>& info) { return info.param.name; });
+
+// An accessibility bus that greets the asking, and each connection after it, then closes the
+// connection at once, as a bus that goes away does: the bridge joins it and loses it, and the
+// game plays on.
+class ABusThatGoesAway : public ::testing::TestWithParam<FoundBy> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.isValid());
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+            << "run on an X screen: on_a_private_x_screen.sh";
+    }
+    void TearDown() override {
+        QProcess::execute(
+            QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+    }
+    QTemporaryDir scratch;
+};
+
+TEST_P(ABusThatGoesAway, NeverTakesTheGameWithIt) {
+    const FakeBus bus(Manner::ClosesAfterHello, Transport::Unix,
+                      scratch.filePath(QStringLiteral("bus")).toStdString());
+    ASSERT_FALSE(bus.address().empty());
+    const BusDaemon session;
+    ASSERT_FALSE(session.address().empty()) << "dbus-daemon did not start";
+    std::vector<std::pair<QString, QString>> set{
+        {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(session.address())}};
+    std::optional<AccessibilityService> service;
+    if (GetParam() == FoundBy::AccessibilityAddress) {
+        set.emplace_back(QStringLiteral("AT_SPI_BUS_ADDRESS"),
+                         QString::fromStdString(bus.address()));
+    } else if (GetParam() == FoundBy::RootWindow) {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xprop"),
+                                    {QStringLiteral("-root"), QStringLiteral("-f"),
+                                     QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
+                                     QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"),
+                                     QString::fromStdString(bus.address())}),
+                  0);
+    } else {
+        service.emplace(session.address(), bus.address());
+        ASSERT_TRUE(service->running());
+    }
+    const Outcome outcome = run(set, {}, false, {}, 2'000);
+    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
+    EXPECT_TRUE(outcome.stillRunning) << ::testing::PrintToString(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ABusThatGoesAway,
+                         ::testing::Values(FoundBy::AccessibilityAddress, FoundBy::RootWindow,
+                                           FoundBy::HandedOutBySession),
+                         [](const ::testing::TestParamInfo<FoundBy>& info) {
+                             return nameOf(info.param);
+                         });
+
+// A session bus reached through a program the connection starts: the asking starts it, and
+// leaves nothing of it behind, whether it runs on or could not start.
+class TheProgramsAsking : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TheProgramsAsking, LeavesNoProgramItStartedBehind) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+        << "run on an X screen: on_a_private_x_screen.sh";
+    const Outcome outcome =
+        run({{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(GetParam())}});
+    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
+    EXPECT_TRUE(outcome.children.empty()) << ::testing::PrintToString(outcome);
+    EXPECT_TRUE(outcome.stderrText.contains(SessionBusSilent)) << ::testing::PrintToString(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unixexec, TheProgramsAsking,
+                         ::testing::Values("unixexec:path=/bin/sleep,argv1=300",
+                                           "unixexec:path=/nonexistent/bus"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? std::string("a_program_that_runs_on")
+                                                    : std::string("a_program_not_there");
+                         });
+
+// The session's accessibility service hands out a bus that greets, and never says whether a
+// screen reader is on, which the bridge asks on the main thread before the window, unless it
+// is told to be on always.
+TEST(TheProgramWithAStallingAccessibilityService, ShowsItsWindowWithoutScreenReaders) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+        << "run on an X screen: on_a_private_x_screen.sh";
+    const BusDaemon session;
+    const BusDaemon accessibility;
+    ASSERT_FALSE(session.address().empty()) << "dbus-daemon did not start";
+    ASSERT_FALSE(accessibility.address().empty()) << "dbus-daemon did not start";
+    const AccessibilityService service(session.address(), accessibility.address(), true);
+    ASSERT_TRUE(service.running());
+    const Outcome outcome = run(
+        {{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(session.address())},
+         {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QString()}});
+    // Shown long before Qt's own wait for the answer would end.
+    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
+    EXPECT_TRUE(outcome.stderrText.contains(AccessibilityBusSilent))
+        << ::testing::PrintToString(outcome);
+    RecordProperty("window_after_ms", std::to_string(outcome.windowAfterMs));
+}
+
+// A session bus that greets, then answers nothing more: the bridge's question whether the
+// accessibility service runs, asked on the main thread before the window, would wait for it.
+TEST(TheProgramWithASessionBusThatStallsAfterGreeting, ShowsItsWindowWithoutScreenReaders) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+        << "run on an X screen: on_a_private_x_screen.sh";
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const FakeBus session(Manner::GreetsThenStalls, Transport::Unix,
+                          scratch.filePath(QStringLiteral("bus")).toStdString());
+    ASSERT_FALSE(session.address().empty());
+    const Outcome outcome = run(
+        {{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(session.address())}});
+    EXPECT_TRUE(outcome.windowShown) << ::testing::PrintToString(outcome);
+    EXPECT_TRUE(outcome.stderrText.contains(SessionBusSilent)) << ::testing::PrintToString(outcome);
+    RecordProperty("window_after_ms", std::to_string(outcome.windowAfterMs));
+}
 
 // Where no thread but the first can be made, the asking's thread cannot start: the program
 // starts without screen readers, and neither aborts nor waits. Every thread's stack is made

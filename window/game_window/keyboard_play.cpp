@@ -81,7 +81,10 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
         return pictureBoxKey(id, box, key);
     }
     if (auto* button = qobject_cast<QPushButton*>(watched)) {
-        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        // Space too, which Qt's buttons take on its release: a held key's repeats may come as
+        // releases that are not marked, each of which would click again.
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+            key.key() == Qt::Key_Space) {
             if (!key.isAutoRepeat()) {
                 button->click();
             }

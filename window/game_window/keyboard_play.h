@@ -19,8 +19,9 @@ namespace window {
 // board cell or in the tile row presses that tile, as a click on it does; the
 // focus then stays on a board cell, so that a piece is chosen and placed without
 // leaving the board, and goes to the chosen tile from the tile row; on any other
-// picture box a digit does nothing. Enter on a
-// push button clicks it, as Space does.
+// picture box a digit does nothing. Enter or Space on a
+// push button clicks it as the key goes down. A held key acts once: its repeats
+// do nothing (see held_keys.h for how they are told on X11).
 //
 // Two keys tell a screen reader what a sighted player takes in at a glance,
 // changing nothing: L on a board cell (or the answer cell over it) the lines

@@ -7,7 +7,12 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,8 +34,16 @@ bool displayNamed() {
 // failed to start, as it does when its display is not there.
 QStringList platformsNotFound;
 bool foundPlatformFailed = false;
+// Whether the platform that failed said its display is not there: a plugin that could not be
+// loaded at all (too little memory, say) says nothing of the kind, and no display is not the
+// reason then.
+bool displayMissing = false;
 
 void notePlatformFailure(const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("could not connect to display")) ||
+        message.contains(QLatin1String("Failed to create wl_display"))) {
+        displayMissing = true;
+    }
     if (context.category == nullptr || qstrcmp(context.category, "qt.qpa.plugin") != 0) {
         return;
     }
@@ -65,7 +78,7 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
         for (const QString& name : platformsNotFound) {
             std::fputs(pluginNotInstalled(name).c_str(), stderr);
         }
-        if (foundPlatformFailed || platformsNotFound.isEmpty()) {
+        if ((foundPlatformFailed || platformsNotFound.isEmpty()) && displayMissing) {
             std::fputs(NoDisplay, stderr);
         }
         std::_Exit(EXIT_FAILURE);
@@ -78,7 +91,34 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
     }
 }
 
+// The kernel signals a write to a pipe with no reader as sent by the writing process itself.
+void onBrokenPipe(int /*signal*/, siginfo_t* info, void* /*context*/) {
+    if (info->si_code == SI_USER && info->si_pid == ::getpid()) {
+        return;
+    }
+    // Sent from outside: the default, which ends the program, once this handler returns.
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+}
+
 } // namespace
+
+void openStandardStreams() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
+            // The lowest free descriptor: this one, as those below it are open.
+            (void)::open("/dev/null", O_RDWR);
+        }
+    }
+}
+
+void surviveBrokenPipes() {
+    struct sigaction action {};
+    action.sa_sigaction = onBrokenPipe;
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
 
 std::unique_ptr<QApplication> startApplication(char** argv) {
     if (!displayNamed()) {

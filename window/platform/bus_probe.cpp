@@ -13,6 +13,9 @@ namespace window {
 
 namespace {
 
+constexpr const char* AccessibilityService = "org.a11y.Bus";
+constexpr const char* AccessibilityPath = "/org/a11y/bus";
+
 struct CloseConnection {
     void operator()(DBusConnection* connection) const {
         // A private connection must be closed before it is let go.
@@ -92,14 +95,59 @@ struct Handed {
     std::string address; // empty where the session has no accessibility service
 };
 
-// The accessibility bus the session's service hands out, as the bridge asks for it. The
-// service is not started for the asking: the bridge asks only one that runs.
-Handed accessibilityBusHandedOut(DBusConnection* session, BusDeadline deadline) {
-    const Message getAddress(dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",
-                                                          "org.a11y.Bus", "GetAddress"));
-    if (getAddress) {
-        dbus_message_set_auto_start(getAddress.get(), FALSE);
+// A call to the bus daemon or the session's accessibility service; none where it cannot be made.
+Message methodCall(const char* destination, const char* path, const char* interface,
+                   const char* method) {
+    Message call(dbus_message_new_method_call(destination, path, interface, method));
+    if (call) {
+        // Nothing is started for the asking: the bridge asks only what runs.
+        dbus_message_set_auto_start(call.get(), FALSE);
     }
+    return call;
+}
+
+// Whether the session's accessibility service runs, as the bridge asks it first; none where
+// the bus daemon has not answered in time.
+std::optional<bool> accessibilityServiceRuns(DBusConnection* session, BusDeadline deadline) {
+    Message call =
+        methodCall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "NameHasOwner");
+    const char* name = AccessibilityService;
+    if (!call ||
+        dbus_message_append_args(call.get(), DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID) == FALSE) {
+        return std::nullopt;
+    }
+    Error error;
+    const Message reply = replyTo(session, call, deadline, error);
+    dbus_bool_t runs = FALSE;
+    if (!reply || dbus_message_get_args(reply.get(), error.get(), DBUS_TYPE_BOOLEAN, &runs,
+                                        DBUS_TYPE_INVALID) == FALSE) {
+        return std::nullopt;
+    }
+    return runs != FALSE;
+}
+
+// Whether the service answers the bridge's question whether a screen reader is on, whatever
+// the answer: the bridge waits for it on the main thread while the first control is built.
+bool answersScreenReaderStatus(DBusConnection* session, BusDeadline deadline) {
+    Message call =
+        methodCall(AccessibilityService, AccessibilityPath, DBUS_INTERFACE_PROPERTIES, "Get");
+    const char* interface = "org.a11y.Status";
+    const char* property = "ScreenReaderEnabled";
+    if (!call ||
+        dbus_message_append_args(call.get(), DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING,
+                                 &property, DBUS_TYPE_INVALID) == FALSE) {
+        return false;
+    }
+    Error error;
+    const Message reply = replyTo(session, call, deadline, error);
+    // An error the service sends is an answer; one that stalls runs out the time.
+    return reply || (error.isSet() && !error.is(DBUS_ERROR_NO_REPLY));
+}
+
+// The accessibility bus the session's service hands out, as the bridge asks for it.
+Handed accessibilityBusHandedOut(DBusConnection* session, BusDeadline deadline) {
+    const Message getAddress =
+        methodCall(AccessibilityService, AccessibilityPath, AccessibilityService, "GetAddress");
     Error error;
     const Message reply = replyTo(session, getAddress, deadline, error);
     if (!reply) {
@@ -141,8 +189,10 @@ bool busGreets(const std::string& addresses, BusDeadline deadline) {
     return greetedConnection(addresses, deadline) != nullptr;
 }
 
-BridgeBus askBridgeBuses(const BridgeBusSources& sources, BusDeadline deadline,
-                         std::atomic<BridgeBus>& waitingOn) {
+namespace {
+
+BridgeBus askInTurn(const BridgeBusSources& sources, BusDeadline deadline,
+                    std::atomic<BridgeBus>& waitingOn) {
     if (!sources.accessibilityAddress.empty()) {
         waitingOn = BridgeBus::Accessibility;
         return busGreets(sources.accessibilityAddress, deadline) ? BridgeBus::None
@@ -153,12 +203,26 @@ BridgeBus askBridgeBuses(const BridgeBusSources& sources, BusDeadline deadline,
     if (!session) {
         return BridgeBus::Session;
     }
-    waitingOn = BridgeBus::Accessibility;
-    const Handed handed = accessibilityBusHandedOut(session.get(), deadline);
-    session.reset();
-    if (!handed.answered) {
-        return BridgeBus::Accessibility;
+    // Before the window, the bridge asks the bus daemon whether the accessibility service
+    // runs, then the service whether a screen reader is on, on the main thread, each with
+    // Qt's long wait; then, without waiting, where the accessibility bus is.
+    const std::optional<bool> serviceRuns = accessibilityServiceRuns(session.get(), deadline);
+    if (!serviceRuns) {
+        return BridgeBus::Session;
     }
+    Handed handed{.answered = true, .address = {}};
+    if (*serviceRuns) {
+        waitingOn = BridgeBus::Accessibility;
+        if (sources.asksScreenReaderStatus && !answersScreenReaderStatus(session.get(), deadline)) {
+            return BridgeBus::Accessibility;
+        }
+        handed = accessibilityBusHandedOut(session.get(), deadline);
+        if (!handed.answered) {
+            return BridgeBus::Accessibility;
+        }
+    }
+    session.reset();
+    waitingOn = BridgeBus::Accessibility;
     // The bridge joins the bus on the root window first, and keeps the one it joined.
     std::string address = sources.rootWindowAddress ? sources.rootWindowAddress() : std::string();
     if (address.empty()) {
@@ -168,6 +232,13 @@ BridgeBus askBridgeBuses(const BridgeBusSources& sources, BusDeadline deadline,
         return BridgeBus::Accessibility;
     }
     return BridgeBus::None;
+}
+
+} // namespace
+
+BridgeBus askBridgeBuses(const BridgeBusSources& sources, BusDeadline deadline,
+                         std::atomic<BridgeBus>& waitingOn) {
+    return askInTurn(sources, deadline, waitingOn);
 }
 
 } // namespace window

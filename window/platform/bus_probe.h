@@ -32,6 +32,9 @@ enum class BridgeBus {
 struct BridgeBusSources {
     std::string accessibilityAddress; // AT_SPI_BUS_ADDRESS: when given, the bridge's only bus
     std::string sessionAddress;       // sessionBusAddress()
+    // Whether the bridge asks the session's service if a screen reader is on: it does not
+    // when told to be on always (QT_LINUX_ACCESSIBILITY_ALWAYS_ON).
+    bool asksScreenReaderStatus = true;
     // The accessibility bus a desktop publishes on the X screen's root window, empty where
     // there is none; unset off X11.
     std::function<std::string()> rootWindowAddress;

@@ -8,9 +8,14 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 
+#include <sys/wait.h>
+
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -51,9 +56,23 @@ void switchTheBridgeOff(BridgeBus silent) {
                stderr);
 }
 
+// A bus reached through a program it starts (a `unixexec:` address) leaves the program
+// behind, running or unreaped, once the connection is closed: every child of the asking's
+// thread is ended and reaped when the asking is over. libdbus reaps what autolaunch starts
+// itself, and the asking starts nothing else.
+void endWhatTheAskingStarted() {
+    std::ifstream children("/proc/thread-self/children");
+    pid_t child = 0;
+    while (children >> child) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+}
+
 void ask(const std::shared_ptr<BusAsking>& asking, const BridgeBusSources& sources,
          BusDeadline deadline) {
     const BridgeBus silent = askBridgeBuses(sources, deadline, asking->waitingOn);
+    endWhatTheAskingStarted();
     {
         const std::scoped_lock lock(asking->mutex);
         asking->done = true;
@@ -87,6 +106,8 @@ ScreenReaderBuses::ScreenReaderBuses() : deadline_(std::chrono::steady_clock::no
     // in place, where a reader on another thread never sees it half made.
     BridgeBusSources sources{.accessibilityAddress = qgetenv("AT_SPI_BUS_ADDRESS").toStdString(),
                              .sessionAddress = sessionBusAddress(),
+                             .asksScreenReaderStatus =
+                                 !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
                              .rootWindowAddress = {}};
     if (x11) {
         sources.rootWindowAddress = rootWindowBusReader();
@@ -132,6 +153,10 @@ bool screenReaderBridgeSwitchedOff() {
 }
 
 void startQtsDBusThread() {
+    // libdbus ends the program when it is called wrongly, as Qt's D-Bus calls it when a bus
+    // closes a connection right after greeting it: told otherwise before any thread can read
+    // the environment, it says so and the call fails. A choice made outside is kept.
+    ::setenv("DBUS_FATAL_WARNINGS", "0", 0);
     // Looking a connection up by name makes Qt's D-Bus start its thread, and opens none.
     (void)QDBusConnection(QStringLiteral("yorubena-none"));
 }

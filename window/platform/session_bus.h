@@ -40,9 +40,10 @@ private:
 bool screenReaderBridgeSwitchedOff();
 
 // First thing, before the application: starts the thread on which Qt's D-Bus makes every
-// connection. The bridge waits for that thread whatever bus it is given, even one that fails
-// at once: a thread that never starts would keep the window away for good. Started before
-// any other, it is the last to find too little memory left for a thread.
+// connection, and keeps libdbus from ending the program where a bus that goes away leads
+// Qt's D-Bus to call it wrongly. The bridge waits for that thread whatever bus it is given, even
+// one that fails at once: a thread that never starts would keep the window away for good. Started
+// before any other, it is the last to find too little memory left for a thread.
 void startQtsDBusThread();
 
 } // namespace window

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace window {
@@ -25,6 +27,16 @@ QPixmap embeddedPicture(const QString& fileName, qreal devicePixelRatio) {
     reader.setAutoDetectImageFormat(false);
     QPixmap pixmap = QPixmap::fromImageReader(&reader);
     if (pixmap.isNull()) {
+        // A picture whose size can be read but whose pixels cannot was given too little memory
+        // for them: said as such, and not as a broken build.
+        QImageReader header(QStringLiteral(":/assets/") + fileName, "png");
+        header.setAutoDetectImageFormat(false);
+        if (header.size().isValid()) {
+            std::fputs("メモリが足りないため、起動できません。"
+                       "Out of memory: the game cannot start.\n",
+                       stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
         qFatal("the embedded picture %s cannot be read: %s", qPrintable(fileName),
                qPrintable(reader.errorString()));
     }

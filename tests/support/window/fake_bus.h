@@ -2,6 +2,7 @@
 // chosen way, on a local socket or on TCP.
 #pragma once
 
+#include <dbus/dbus.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -23,10 +24,19 @@ enum class Manner {
     Garbage,       // answers whatever it is sent with bytes that are no part of D-Bus
     StallsAfterOk, // accepts the authentication, then never answers Hello
     HangsUp,       // closes each connection as soon as it takes it
+    // greets each connection as a bus does, then closes it at once
+    ClosesAfterHello,
+    // greets each connection as a bus does, then never answers again
+    GreetsThenStalls,
 };
 
 inline std::ostream& operator<<(std::ostream& out, Manner manner) {
-    constexpr std::array names{"silent", "garbage", "stalls_after_ok", "hangs_up"};
+    constexpr std::array names{"silent",
+                               "garbage",
+                               "stalls_after_ok",
+                               "hangs_up",
+                               "closes_after_hello",
+                               "greets_then_stalls"};
     return out << names.at(static_cast<std::size_t>(manner));
 }
 
@@ -126,7 +136,18 @@ private:
         }
         const std::string text(heard.data(), static_cast<std::size_t>(got));
         std::string reply;
-        if (manner_ == Manner::Garbage) {
+        if (manner_ == Manner::ClosesAfterHello || manner_ == Manner::GreetsThenStalls) {
+            if (text.find("Hello") != std::string::npos) {
+                const std::string welcome = helloReply();
+                (void)::send(client, welcome.data(), welcome.size(), MSG_NOSIGNAL);
+                return manner_ == Manner::GreetsThenStalls;
+            }
+            if (text.find("AUTH") != std::string::npos) {
+                reply = "OK 0123456789abcdef0123456789abcdef\r\n";
+            } else if (text.find("NEGOTIATE_UNIX_FD") != std::string::npos) {
+                reply = "ERROR\r\n";
+            }
+        } else if (manner_ == Manner::Garbage) {
             reply = "\x07\x7fnonsense, not D-Bus\r\n";
         } else if (manner_ == Manner::StallsAfterOk && text.find("AUTH") != std::string::npos) {
             reply = "OK 0123456789abcdef0123456789abcdef\r\n";
@@ -135,6 +156,26 @@ private:
             (void)::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
         }
         return true;
+    }
+
+    // The bus's reply to the first call a client makes, Hello: the client's unique name.
+    static std::string helloReply() {
+        DBusMessage* reply = dbus_message_new(DBUS_MESSAGE_TYPE_METHOD_RETURN);
+        dbus_message_set_reply_serial(reply, 1);
+        dbus_message_set_sender(reply, DBUS_SERVICE_DBUS);
+        dbus_message_set_destination(reply, ":1.1");
+        const char* name = ":1.1";
+        dbus_message_append_args(reply, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID);
+        dbus_message_set_serial(reply, 1);
+        char* bytes = nullptr;
+        int length = 0;
+        std::string marshalled;
+        if (dbus_message_marshal(reply, &bytes, &length) != FALSE) {
+            marshalled.assign(bytes, static_cast<std::size_t>(length));
+            dbus_free(bytes);
+        }
+        dbus_message_unref(reply);
+        return marshalled;
     }
 
     Manner manner_;

@@ -51,11 +51,13 @@ private:
 };
 
 // The session's accessibility service, as a desktop's launcher runs it on the session bus:
-// it hands out `address`, or takes the call and never answers.
+// it hands out `address`, or takes the call and never answers; asked whether a screen reader
+// is on, it says it knows no such thing, or, where it `stallsOnTheStatus`, never answers.
 class AccessibilityService {
 public:
-    AccessibilityService(const std::string& session, std::optional<std::string> address)
-        : address_(std::move(address)) {
+    AccessibilityService(const std::string& session, std::optional<std::string> address,
+                         bool stallsOnTheStatus = false)
+        : address_(std::move(address)), stallsOnTheStatus_(stallsOnTheStatus) {
         DBusError error;
         dbus_error_init(&error);
         connection_ = dbus_connection_open_private(session.c_str(), &error);
@@ -89,6 +91,10 @@ public:
 private:
     static DBusHandlerResult handle(DBusConnection* connection, DBusMessage* message, void* self) {
         const auto& service = *static_cast<AccessibilityService*>(self);
+        if (service.stallsOnTheStatus_ &&
+            dbus_message_is_method_call(message, DBUS_INTERFACE_PROPERTIES, "Get") != FALSE) {
+            return DBUS_HANDLER_RESULT_HANDLED;
+        }
         if (dbus_message_is_method_call(message, "org.a11y.Bus", "GetAddress") == FALSE) {
             return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
         }
@@ -103,6 +109,7 @@ private:
     }
 
     std::optional<std::string> address_;
+    bool stallsOnTheStatus_;
     DBusConnection* connection_ = nullptr;
     std::jthread serving_;
     bool running_ = false;

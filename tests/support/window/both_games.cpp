@@ -81,6 +81,8 @@ std::vector<std::string> readEverything(const game::Operations& ui, const game::
 BothGames::BothGames(std::uint32_t seed, Hands hands)
     : player_(seed, game::support::Typing::Keyboard), hands_(hands) {
     player_.openWindow();
+    // The windowless clock ticks only when the player ticks it; so does the window's.
+    window_.tickOnlyWhenTold();
     if (hands_ == Hands::Keyboard) {
         window_.activate();
     }

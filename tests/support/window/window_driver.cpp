@@ -102,13 +102,38 @@ int WindowDriver::answerTile(int cell) {
                            game::controlName(game::answerCell(cell)));
 }
 
+// Lets through the clock's timer events that tick() sends, and holds back those of real time.
+class WindowDriver::OwnTicksOnly final : public QObject {
+public:
+    explicit OwnTicksOnly(QTimer* clock) : QObject(clock) { clock->installEventFilter(this); }
+
+    bool sending = false;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::Timer && !sending;
+    }
+};
+
+void WindowDriver::tickOnlyWhenTold() {
+    if (ownTicksOnly_ == nullptr) {
+        ownTicksOnly_ = new OwnTicksOnly(mainWindow_->clock());
+    }
+}
+
 bool WindowDriver::tick() {
     QTimer* clock = mainWindow_->clock();
     if (!clock->isActive()) {
         return false;
     }
     QTimerEvent event(clock->timerId());
+    if (ownTicksOnly_ != nullptr) {
+        ownTicksOnly_->sending = true;
+    }
     QCoreApplication::sendEvent(clock, &event);
+    if (ownTicksOnly_ != nullptr) {
+        ownTicksOnly_->sending = false;
+    }
     return true;
 }
 

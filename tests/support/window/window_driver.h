@@ -72,12 +72,18 @@ public:
 
     // One tick of the clock, as the running timer delivers it; false when it is stopped.
     bool tick();
+    // From now on the clock ticks only by tick(), never by itself as real time passes, so
+    // that a test that counts ticks counts the same however slowly the machine runs it.
+    void tickOnlyWhenTold();
 
     // The tile, 0 to 3, whose piece the set puzzle's answer holds for a board cell.
     [[nodiscard]] int answerTile(int cell);
 
 private:
+    class OwnTicksOnly;
+
     std::unique_ptr<MainWindow> mainWindow_;
+    OwnTicksOnly* ownTicksOnly_ = nullptr;
     std::optional<QPoint> heldAt_;
 };
 

@@ -3,6 +3,7 @@
 #include "tests/support/window/window_driver.h"
 #include "window/platform/bell.h"
 #include "window/platform/desktop_sounds.h"
+#include "tests/support/game/test_names.h"
 
 #include <QDBusVariant>
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchesCase{"BothOff", {false, false}, false},
                       SwitchesCase{"EventSoundsOffAlone", {false, Unknown}, false},
                       SwitchesCase{"AudibleBellOffAlone", {Unknown, false}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByName);
 
 struct ValueCase {
     const char* name;
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"AnInteger", wrapped(wrapped(QVariant(0))), std::nullopt},
         ValueCase{"AnEmptyVariant", wrapped(QVariant()), std::nullopt},
         ValueCase{"Nothing", QVariant(), std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByName);
 
 } // namespace
 } // namespace window::testing

@@ -4,6 +4,7 @@
 #include "tests/support/window/window_driver.h"
 #include "window/platform/bell.h"
 #include "window/platform/desktop_sounds.h"
+#include "tests/support/game/test_names.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchesCase{"APortalWithNeither", true, Unknown, Unknown, 1},
                       SwitchesCase{"APortalWithTheBellOffAlone", true, Unknown, false, 0},
                       SwitchesCase{"NoPortal", false, Unknown, Unknown, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByName);
 
 TEST_F(TheWaylandBell, FollowsTheSwitchesAsTheDesktopChangesThem) {
     portal_.set(SoundSpace, EventSounds, true);

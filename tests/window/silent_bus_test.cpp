@@ -3,6 +3,7 @@
 // exactly where it switched them off. Run on a private X screen (on_a_private_x_screen.sh).
 #include "tests/support/window/fake_bus.h"
 #include "tests/support/window/test_buses.h"
+#include "tests/support/game/test_names.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -393,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The reader of the pipe has gone before the program writes.
                       StreamsCase{"standard_error_a_pipe_with_no_reader",
                                   "exec 2> >(exec true) && sleep 0.2", false}),
-    [](const ::testing::TestParamInfo<StreamsCase>& info) { return info.param.name; });
+    support::ByName);
 
 // An accessibility bus that greets the asking, and each connection after it, then closes the
 // connection at once, as a bus that goes away does: the bridge joins it and loses it, and the

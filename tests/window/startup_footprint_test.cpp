@@ -1,6 +1,6 @@
 // What start-up spares: fonts of one installed family, no image-format plugin, no sound library
-// before the first bell, no focus mark before the keys mark a box, and a label's caption laid
-// out only when it is drawn.
+// before the first bell, no focus mark before the keys mark a box; and a label drawn after its
+// caption, font or size changed as a new one is.
 #include "tests/support/window/window_driver.h"
 #include "window/look/style.h"
 #include "window/widgets/focus_mark.h"

@@ -13,8 +13,9 @@ namespace window {
 
 // An image of the window's own, from the embedded assets: rendered at its own
 // pixel size, and at twice that for screens of double density, so that it is
-// sharp there instead of pixel-doubled. Each render is decoded only when a
-// paint first needs it: the double-size one only on such a screen.
+// sharp there instead of pixel-doubled. The picture's own render is decoded
+// when the image is made, the double-size one when a paint on such a screen
+// first needs it.
 class EmbeddedImage final : public game::Image {
 public:
     explicit EmbeddedImage(const QString& assetName);
@@ -27,7 +28,7 @@ public:
 
 private:
     std::string name_;
-    mutable QPixmap normal_;
+    QPixmap normal_;
     mutable QPixmap doubled_;
     mutable QPixmap resampled_; // for the last other ratio painted at
 };

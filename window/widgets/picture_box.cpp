@@ -108,7 +108,8 @@ private:
     bool leftPressed_ = false;
 };
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), inner_(new InnerArea(this)) {
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent), inner_(new InnerArea(this)), focusMark_(new FocusMark(inner_)) {
     setFocusPolicy(Qt::TabFocus);
     setAccessibleDescription(pictureDescription(picture_));
 }
@@ -176,17 +177,8 @@ void PictureBox::takeFocusFromMouse() {
     showFocusMarkIfKeyboardFocused();
 }
 
-// The mark is made when it is first shown: most boxes never show one, and
-// making a hidden one for every box would delay every start.
 void PictureBox::showFocusMarkIfKeyboardFocused() {
-    const bool shown = keyboardFocus_ && hasFocus();
-    if (focusMark_ == nullptr && !shown) {
-        return;
-    }
-    if (focusMark_ == nullptr) {
-        focusMark_ = new FocusMark(inner_);
-    }
-    focusMark_->setShown(shown);
+    focusMark_->setShown(keyboardFocus_ && hasFocus());
 }
 
 // A held key presses once.

@@ -9,7 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 parts() {
-    ls bench/without | sed -n 's/\.patch$//p' | tr '\n' ' '
+    for patch in bench/without/*.patch; do
+        basename "$patch" .patch
+    done | tr '\n' ' '
 }
 if [ $# -lt 1 ] || [ ! -f "bench/without/${1:-}.patch" ]; then
     echo "usage: bench/ab.sh PART [ROUNDS] [-v]; the parts: $(parts)" >&2

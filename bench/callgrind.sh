@@ -1,5 +1,6 @@
 # Counts a start-up's instructions under callgrind; sourced by bench/instructions.sh and
 # bench/ab.sh, with DISPLAY naming an X screen and COUNTS a folder for the dumps.
+# shellcheck shell=bash
 
 # The instructions in one callgrind dump.
 instructions() {

@@ -34,11 +34,15 @@ QPixmap embeddedPicture(const QString& fileName, qreal devicePixelRatio) {
 
 } // namespace
 
-EmbeddedImage::EmbeddedImage(const QString& assetName)
-    : name_(toUtf8(assetName)), normal_(embeddedPicture(assetName + QStringLiteral(".png"), 1)) {}
+EmbeddedImage::EmbeddedImage(const QString& assetName) : name_(toUtf8(assetName)) {}
 
+// Read at the first paint, not when the window is built: the window then
+// appears before the pictures are decoded, and is drawn no later.
 const QPixmap& EmbeddedImage::renderFor(qreal devicePixelRatio) const {
     if (devicePixelRatio == 1) {
+        if (normal_.isNull()) {
+            normal_ = embeddedPicture(toQString(name_) + QStringLiteral(".png"), 1);
+        }
         return normal_;
     }
     if (doubled_.isNull()) {

@@ -13,9 +13,8 @@ namespace window {
 
 // An image of the window's own, from the embedded assets: rendered at its own
 // pixel size, and at twice that for screens of double density, so that it is
-// sharp there instead of pixel-doubled. The picture's own render is decoded
-// when the image is made, the double-size one when a paint on such a screen
-// first needs it.
+// sharp there instead of pixel-doubled. Each render is decoded only when a
+// paint first needs it: the double-size one only on such a screen.
 class EmbeddedImage final : public game::Image {
 public:
     explicit EmbeddedImage(const QString& assetName);
@@ -28,7 +27,7 @@ public:
 
 private:
     std::string name_;
-    QPixmap normal_;
+    mutable QPixmap normal_;
     mutable QPixmap doubled_;
     mutable QPixmap resampled_; // for the last other ratio painted at
 };

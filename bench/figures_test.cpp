@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <stdexcept>
@@ -53,9 +54,40 @@ TEST(TheMedian, IsTheMeanOfTheTwoMiddleValuesOfAnEvenCount) {
     EXPECT_DOUBLE_EQ(bench::median(std::vector<double>{10, 1, 4, 2}), 3);
 }
 
+struct IntervalCase {
+    const char* name;
+    std::vector<double> samples;
+    double low;
+    double high;
+
+    friend void PrintTo(const IntervalCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TheMedianInterval : public testing::TestWithParam<IntervalCase> {};
+
+// The ranks are those of the sign test's tables at 95 %.
+TEST_P(TheMedianInterval, LiesOnTheSignTestsRanksEitherSideOfTheMiddle) {
+    std::vector<double> samples = GetParam().samples;
+    std::reverse(samples.begin(), samples.end()); // in any order
+    const bench::Interval interval = bench::medianInterval(samples);
+    EXPECT_DOUBLE_EQ(interval.low, GetParam().low);
+    EXPECT_DOUBLE_EQ(interval.high, GetParam().high);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TheMedianInterval,
+                         testing::Values(IntervalCase{"of_100", oneTo(100), 40, 61},
+                                         IntervalCase{"of_20", oneTo(20), 6, 15},
+                                         IntervalCase{"of_9", oneTo(9), 2, 8},
+                                         IntervalCase{"of_3_is_their_range", {4, 1, 9}, 1, 9},
+                                         IntervalCase{"of_1", {7}, 7, 7}),
+                         [](const testing::TestParamInfo<IntervalCase>& info) {
+                             return info.param.name;
+                         });
+
 TEST(EverySummary, RefusesAnEmptySeriesRatherThanInventAFigure) {
     const std::vector<double> none;
     EXPECT_THROW((void)bench::median(none), std::invalid_argument);
+    EXPECT_THROW((void)bench::medianInterval(none), std::invalid_argument);
     EXPECT_THROW((void)bench::percentile(none, 50), std::invalid_argument);
     EXPECT_THROW((void)bench::mean(none), std::invalid_argument);
     EXPECT_THROW((void)bench::slope(none, none), std::invalid_argument);

@@ -8,44 +8,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
 source scripts/xvfb.sh
+source bench/callgrind.sh
 
 bench_build yorubena bench-fair-floor bench-reference
 
-counts=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$counts"' EXIT
+COUNTS=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$COUNTS"' EXIT
 start_xvfb 1280x1024
-
-# The instructions in one callgrind dump.
-instructions() {
-    awk '/^(summary|totals):/ { print $2; exit }' "$1"
-}
-
-# count NAME PROGRAM: runs the program under callgrind, which dumps its counts once
-# when the window's X window has been mapped (QXcbWindow::show returns) and once when
-# the first frame has gone to the X server (QWidgetRepaintManager::flush returns), and
-# ends it then. Prints the instructions until each of the two, in millions.
-count() {
-    local name=$1 program=$2
-    QT_QPA_PLATFORM=xcb valgrind --tool=callgrind --callgrind-out-file="$counts/$name.%p" \
-        --dump-after='QXcbWindow::show()' --dump-after='QWidgetRepaintManager::flush(*' \
-        "$program" >/dev/null 2>"$counts/$name.log" &
-    local pid=$! # valgrind runs the program in its own process
-    wait_for 1200 "$pid" test -s "$counts/$name.$pid.2" || true
-    sleep 0.2 # the second dump is being written
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    if [ ! -s "$counts/$name.$pid.2" ]; then
-        cat "$counts/$name.log" >&2
-        echo "$name: no window drawn under callgrind" >&2
-        return 1
-    fi
-    # Each dump counts from the one before.
-    local mapped drawn
-    mapped=$(instructions "$counts/$name.$pid.1")
-    drawn=$((mapped + $(instructions "$counts/$name.$pid.2")))
-    awk -v m="$mapped" -v d="$drawn" 'BEGIN { printf "%.1f %.1f\n", m / 1e6, d / 1e6 }' \
-        >"$counts/$name.result"
-}
 
 echo "Counting instructions under callgrind..."
 count game "$BENCH_BUILD/window/yorubena" &
@@ -60,9 +29,9 @@ for job in "$game" "$floor" "$bare"; do
 done
 [ "$failed" = 0 ] || exit 1
 
-read -r gameMapped gameDrawn <"$counts/game.result"
-read -r floorMapped floorDrawn <"$counts/floor.result"
-read -r bareMapped bareDrawn <"$counts/bare.result"
+read -r gameMapped gameDrawn <"$COUNTS/game.result"
+read -r floorMapped floorDrawn <"$COUNTS/floor.result"
+read -r bareMapped bareDrawn <"$COUNTS/bare.result"
 echo
 echo "Instructions from the launch until the window is mapped and until it is first drawn"
 echo

@@ -456,29 +456,110 @@ int benchmark(const std::array<std::string, ProgramCount>& programs, int rounds,
     return EXIT_SUCCESS;
 }
 
-} // namespace
+// One figure of B against A, round by round: the median and middle half of the
+// ratios, and of the differences with the 95 % interval of their median.
+void printPairedFigure(const char* what, std::span<const double> a, std::span<const double> b) {
+    const Summary ratio = summarised(bench::ratios(b, a));
+    const std::vector<double> differences = bench::differences(b, a);
+    const Summary difference = summarised(differences);
+    const bench::Interval interval = bench::medianInterval(differences);
+    std::printf("  %-9s x%.3f  x%.3f to x%.3f  %+6.2f  %+6.2f to %+6.2f  %+6.2f to %+6.2f\n", what,
+                ratio.median, ratio.low, ratio.high, difference.median, difference.low,
+                difference.high, interval.low, interval.high);
+}
 
-// bench-startup GAME FAIR_FLOOR BARE_WINDOW [ROUNDS [WARM_UP_ROUNDS]] [-v]
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const bool verbose = std::erase(args, std::string{"-v"}) > 0;
-    if (args.size() < ProgramCount || args.size() > ProgramCount + 2) {
-        std::fputs("usage: bench-startup GAME FAIR_FLOOR BARE_WINDOW [ROUNDS [WARM_UP_ROUNDS]] "
-                   "[-v]\n",
-                   stderr);
-        return 2;
+// Two builds of the game by turns, A first in one round and B first in the next,
+// so that a machine's load, which drifts slowly, weighs on both alike and falls
+// out of each round's ratio.
+int pairedBenchmark(const std::array<std::string, 2>& programs, int rounds, int warmUps,
+                    bool verbose) {
+    const XServer x;
+    std::printf("Start-up until the window is mapped and drawn, under Xvfb\n");
+    std::printf("%d paired rounds of A and B, the first of each pair in turn, after %d "
+                "warm-up rounds\n  A: %s\n  B: %s\n\n",
+                rounds, warmUps, programs[0].c_str(), programs[1].c_str());
+    std::fflush(stdout);
+    const std::array<bench::Rect, 1> whole{bench::Rect{0, 0, x.width(), x.height()}};
+    const std::vector<std::uint32_t> screen = x.grab(x.root(), whole);
+    std::array<Series, 2> series;
+    for (int i = -warmUps; i < rounds; ++i) {
+        std::array<Run, 2> runs{};
+        const std::size_t first = static_cast<std::size_t>(i + warmUps) % 2;
+        runs.at(first) = measure(x, programs.at(first), screen);
+        runs.at(1 - first) = measure(x, programs.at(1 - first), screen);
+        if (i < 0) {
+            continue;
+        }
+        for (std::size_t program = 0; program < 2; ++program) {
+            series.at(program).mappedMs.push_back(runs.at(program).mappedMs);
+            series.at(program).paintedMs.push_back(runs.at(program).paintedMs);
+            series.at(program).peakMiB.push_back(runs.at(program).peakMiB);
+        }
+        if (verbose) {
+            std::printf("round %3d:  A %5.1f/%5.1f ms %5.1f MiB  B %5.1f/%5.1f ms %5.1f MiB\n",
+                        i + 1, runs[0].mappedMs, runs[0].paintedMs, runs[0].peakMiB,
+                        runs[1].mappedMs, runs[1].paintedMs, runs[1].peakMiB);
+        }
     }
+    std::printf("  %-16s %12s %12s\n", "median", "A", "B");
+    std::printf("  %-16s %12.1f %12.1f\n", "mapped (ms)", bench::median(series[0].mappedMs),
+                bench::median(series[1].mappedMs));
+    std::printf("  %-16s %12.1f %12.1f\n", "drawn (ms)", bench::median(series[0].paintedMs),
+                bench::median(series[1].paintedMs));
+    std::printf("  %-16s %12.1f %12.1f\n", "peak RSS (MiB)", bench::median(series[0].peakMiB),
+                bench::median(series[1].peakMiB));
+    std::printf("\nB against A, round by round: the ratio B/A and the difference B - A, their\n"
+                "medians and middle halves, and the 95 %% interval of the difference's median\n");
+    std::printf("  %-9s %-6s  %-16s  %-9s  %-16s  %s\n", "", "B/A", "middle half", "B - A",
+                "middle half", "median within");
+    printPairedFigure("drawn", series[0].paintedMs, series[1].paintedMs);
+    printPairedFigure("mapped", series[0].mappedMs, series[1].mappedMs);
+    printPairedFigure("peak", series[0].peakMiB, series[1].peakMiB);
+    std::printf("\nTimes in ms, peaks in MiB. The middle half spans the 25th to the 75th\n"
+                "percentile of the rounds; where the median's interval excludes zero, B\n"
+                "differs from A beyond the noise of the rounds.\n");
+    return EXIT_SUCCESS;
+}
+
+struct Counts {
+    int rounds = 0;
+    int warmUps = 0;
+};
+
+Counts countsFrom(const std::vector<std::string>& args, std::size_t programs) {
     // A multiple of the six orders, so that each is taken equally often.
     constexpr int DefaultRounds = 30;
     constexpr int DefaultWarmUps = 2;
+    const Counts counts{args.size() > programs ? std::stoi(args[programs]) : DefaultRounds,
+                        args.size() > programs + 1 ? std::stoi(args[programs + 1])
+                                                   : DefaultWarmUps};
+    if (counts.rounds < 1 || counts.warmUps < 0) {
+        throw std::invalid_argument("at least one round, and no negative warm-up");
+    }
+    return counts;
+}
+
+} // namespace
+
+// bench-startup GAME FAIR_FLOOR BARE_WINDOW [ROUNDS [WARM_UP_ROUNDS]] [-v]
+// bench-startup --pair A B [ROUNDS [WARM_UP_ROUNDS]] [-v]
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool verbose = std::erase(args, std::string{"-v"}) > 0;
+    const bool paired = std::erase(args, std::string{"--pair"}) > 0;
+    const std::size_t programCount = paired ? 2 : ProgramCount;
+    if (args.size() < programCount || args.size() > programCount + 2) {
+        std::fputs("usage: bench-startup GAME FAIR_FLOOR BARE_WINDOW [ROUNDS [WARM_UP_ROUNDS]] "
+                   "[-v]\n       bench-startup --pair A B [ROUNDS [WARM_UP_ROUNDS]] [-v]\n",
+                   stderr);
+        return 2;
+    }
     try {
-        const std::array<std::string, ProgramCount> programs{args[0], args[1], args[2]};
-        const int rounds = args.size() > 3 ? std::stoi(args[3]) : DefaultRounds;
-        const int warmUps = args.size() > 4 ? std::stoi(args[4]) : DefaultWarmUps;
-        if (rounds < 1 || warmUps < 0) {
-            throw std::invalid_argument("at least one round, and no negative warm-up");
+        const Counts counts = countsFrom(args, programCount);
+        if (paired) {
+            return pairedBenchmark({args[0], args[1]}, counts.rounds, counts.warmUps, verbose);
         }
-        return benchmark(programs, rounds, warmUps, verbose);
+        return benchmark({args[0], args[1], args[2]}, counts.rounds, counts.warmUps, verbose);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench-startup: %s\n", error.what());
         return EXIT_FAILURE;

@@ -50,6 +50,18 @@ double percentile(std::span<const double> samples, double p) {
     return s[std::max<std::size_t>(rank, 1) - 1];
 }
 
+Interval medianInterval(std::span<const double> samples) {
+    requireSamples(samples);
+    const std::vector<double> s = sorted(samples);
+    // The normal approximation of the binomial's ranks, 1.96 / 2 standard deviations
+    // either side of the middle rank: for 100 samples, the 40th and the 61st.
+    const auto n = static_cast<double>(s.size());
+    constexpr double HalfWidth = 0.98;
+    const double rank = std::floor((n + 1) / 2 - HalfWidth * std::sqrt(n));
+    const std::size_t low = rank < 1 ? 0 : static_cast<std::size_t>(rank) - 1;
+    return {s[low], s[s.size() - 1 - low]};
+}
+
 double mean(std::span<const double> samples) {
     requireSamples(samples);
     return std::accumulate(samples.begin(), samples.end(), 0.0) /

@@ -16,6 +16,15 @@ double percentile(std::span<const double> samples, double p);
 
 double mean(std::span<const double> samples);
 
+// About a 95 % confidence interval of the median, whatever the samples' distribution: the
+// order statistics the sign test puts on either side of it. Where it excludes zero, a paired
+// difference's median is beyond the noise of the rounds.
+struct Interval {
+    double low = 0;
+    double high = 0;
+};
+Interval medianInterval(std::span<const double> samples);
+
 // The slope of the least-squares line through the points (x[i], y[i]). Throws
 // std::invalid_argument when the sizes differ or all x are equal.
 double slope(std::span<const double> x, std::span<const double> y);

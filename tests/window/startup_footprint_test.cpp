@@ -1,10 +1,9 @@
 // What start-up spares: fonts of one installed family, no image-format plugin, no sound library
-// before the first bell, no focus mark before the keys mark a box, and a label's caption laid
-// out only when it is drawn.
+// before the first bell; and a label drawn after its caption, font or size changed as a new one
+// is.
 #include "tests/support/game/test_names.h"
 #include "tests/support/window/window_driver.h"
 #include "window/look/style.h"
-#include "window/widgets/focus_mark.h"
 #include "window/widgets/label.h"
 
 #include <QFile>
@@ -147,26 +146,6 @@ TEST(TheSoundThemeBell, OpensLibcanberraAtTheFirstMissAndNotBefore) {
         dlclose(library);
         FAIL() << "libcanberra is installed, but the miss did not open it";
     }
-}
-
-std::size_t focusMarksIn(const QWidget& window) {
-    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    return static_cast<std::size_t>(std::count_if(widgets.begin(), widgets.end(), [](QWidget* w) {
-        return dynamic_cast<FocusMark*>(w) != nullptr;
-    }));
-}
-
-// Each box makes its mark the first time the keys mark it, not all of them at
-// every start; a click makes none.
-TEST(TheWindowShown, HasMadeNoFocusMarkUntilTheKeysMarkABox) {
-    WindowDriver driver;
-    (void)driver.mainWindow().grab();
-    driver.activate();
-    driver.click(game::tile(0));
-    EXPECT_EQ(focusMarksIn(driver.mainWindow()), 0U);
-    driver.pressKey(Qt::Key_Right);
-    ASSERT_EQ(driver.focusedControl(), game::ControlId(game::tile(1)));
-    EXPECT_EQ(focusMarksIn(driver.mainWindow()), 1U);
 }
 
 // What a label shows: its caption, its font's size and its place in pixels.

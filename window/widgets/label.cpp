@@ -4,8 +4,6 @@
 #include "window/look/conversions.h"
 #include "window/look/style.h"
 
-#include <QEvent>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -34,7 +32,6 @@ Label::Label(const game::ControlLayout& layout, QWidget* parent)
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
     setAccessibleName(caption_);
-    layoutDirty_ = true;
     update();
 }
 
@@ -42,43 +39,17 @@ void Label::setCaption(const QString& caption) {
 // fit in the label's height: a one-line label whose caption runs a little too
 // wide then shows it on its one line, clipped at the right, rather than a
 // second line cut off half-way.
-// Worked out at the first paint after the caption, the size or the font changed,
-// not at every paint, and not at each of those changes: before the window is
-// first shown a label gets its size and font after its caption, and its size
-// once more when it is shown.
-void Label::layOut() {
-    layoutDirty_ = false;
-    shown_ = displayedCaption(caption_);
-    lineBreaking_ = Qt::TextWordWrap;
-    // A caption that fits on one line is drawn the same either way: only a longer
-    // one is wrapped here to see whether its lines fit, which lays it out once
-    // more than drawing it does.
-    if (!shown_.contains(QLatin1Char('\n')) &&
-        QFontMetricsF(font()).horizontalAdvance(shown_) > width()) {
-        const QRect wrapped = fontMetrics().boundingRect(rect(), Qt::TextWordWrap, shown_);
-        lineBreaking_ = wrapped.height() <= height() ? Qt::TextWordWrap : Qt::TextSingleLine;
-    }
-}
-
-void Label::resizeEvent(QResizeEvent* /*event*/) {
-    layoutDirty_ = true;
-}
-
-void Label::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        layoutDirty_ = true;
-    }
-}
-
 void Label::paintEvent(QPaintEvent* /*event*/) {
-    if (layoutDirty_) {
-        layOut();
+    const QString shown = displayedCaption(caption_);
+    int lineBreaking = Qt::TextWordWrap;
+    if (!shown.contains(QLatin1Char('\n')) &&
+        fontMetrics().boundingRect(rect(), Qt::TextWordWrap, shown).height() > height()) {
+        lineBreaking = Qt::TextSingleLine;
     }
     QPainter painter(this);
     painter.fillRect(rect(), back_);
     painter.setPen(fore_);
-    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::AlignTop) | lineBreaking_, shown_);
+    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::AlignTop) | lineBreaking, shown);
 }
 
 } // namespace window

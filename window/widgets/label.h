@@ -31,17 +31,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void layOut();
-
     QString caption_;
-    // The caption as drawn, and whether it wraps; out of date while layoutDirty_.
-    QString shown_;
-    int lineBreaking_ = Qt::TextWordWrap;
-    bool layoutDirty_ = true;
     QColor back_;
     QColor fore_;
     Qt::Alignment alignment_;

@@ -44,53 +44,6 @@ QPixmap embeddedPicture(const QString& fileName, qreal devicePixelRatio) {
     return pixmap;
 }
 
-// Fills the eight one-pixel edges of a sunken two-pixel panel inside `r`, in
-// the painter's current units.
-void fillSunkenEdges(QPainter& painter, const QRect& r, const QPalette& palette) {
-    const int x = r.x();
-    const int y = r.y();
-    const int w = r.width();
-    const int h = r.height();
-    const QColor outerTopLeft = palette.dark().color();
-    const QColor outerBottomRight = palette.light().color();
-    const QColor innerTopLeft = palette.shadow().color();
-    const QColor innerBottomRight = palette.midlight().color();
-    painter.fillRect(QRect(x, y, w - 1, 1), outerTopLeft);
-    painter.fillRect(QRect(x, y + 1, 1, h - 2), outerTopLeft);
-    painter.fillRect(QRect(x, y + h - 1, w, 1), outerBottomRight);
-    painter.fillRect(QRect(x + w - 1, y, 1, h - 1), outerBottomRight);
-    painter.fillRect(QRect(x + 1, y + 1, w - 3, 1), innerTopLeft);
-    painter.fillRect(QRect(x + 1, y + 2, 1, h - 4), innerTopLeft);
-    painter.fillRect(QRect(x + 1, y + h - 2, w - 2, 1), innerBottomRight);
-    painter.fillRect(QRect(x + w - 2, y + 1, 1, h - 3), innerBottomRight);
-}
-
-// Qt's sunken Windows panel (qDrawWinPanel), pixel for pixel, as filled
-// rectangles: Qt strokes four polylines with a pen, which costs more, and every
-// picture box draws its border before the window first shows (bench/startup.sh).
-// Like Qt's, the lines are one device pixel wide on a screen of any density.
-// Boxes too small for both rings are left to Qt itself.
-void drawSunkenPanel(QPainter& painter, const QRect& r, const QPalette& palette) {
-    const qreal ratio = painter.device()->devicePixelRatio();
-    const bool scaled = !qFuzzyCompare(ratio, qreal(1));
-    const QRect device = scaled ? QRect(qRound(r.x() * ratio), qRound(r.y() * ratio),
-                                        qRound(r.width() * ratio), qRound(r.height() * ratio))
-                                : r;
-    constexpr int SmallestWithBothRings = 5;
-    if (device.width() < SmallestWithBothRings || device.height() < SmallestWithBothRings) {
-        qDrawWinPanel(&painter, r, palette, true);
-        return;
-    }
-    if (!scaled) {
-        fillSunkenEdges(painter, r, palette);
-        return;
-    }
-    painter.save();
-    painter.scale(1 / ratio, 1 / ratio);
-    fillSunkenEdges(painter, device, palette);
-    painter.restore();
-}
-
 } // namespace
 
 EmbeddedImage::EmbeddedImage(const QString& assetName) : name_(toUtf8(assetName)) {}
@@ -171,7 +124,8 @@ private:
     bool leftPressed_ = false;
 };
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), inner_(new InnerArea(this)) {
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent), inner_(new InnerArea(this)), focusMark_(new FocusMark(inner_)) {
     setFocusPolicy(Qt::TabFocus);
     setAccessibleDescription(toQString(game::spoken::pictureDescription(picture_)));
 }
@@ -193,7 +147,7 @@ void PictureBox::setPicture(game::Picture picture) {
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    drawSunkenPanel(painter, rect(), palette());
+    qDrawWinPanel(&painter, rect(), palette(), true);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* /*event*/) {
@@ -239,17 +193,8 @@ void PictureBox::takeFocusFromMouse() {
     showFocusMarkIfKeyboardFocused();
 }
 
-// The mark is made when it is first shown: most boxes never show one, and
-// making a hidden one for every box would delay every start.
 void PictureBox::showFocusMarkIfKeyboardFocused() {
-    const bool shown = keyboardFocus_ && hasFocus();
-    if (focusMark_ == nullptr && !shown) {
-        return;
-    }
-    if (focusMark_ == nullptr) {
-        focusMark_ = new FocusMark(inner_);
-    }
-    focusMark_->setShown(shown);
+    focusMark_->setShown(keyboardFocus_ && hasFocus());
 }
 
 // A held key presses once.

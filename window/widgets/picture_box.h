@@ -92,7 +92,7 @@ private:
     game::Colour backColor_ = game::DefaultColour;
     game::Picture picture_;
     InnerArea* inner_;
-    FocusMark* focusMark_ = nullptr; // none until the first time it is shown
+    FocusMark* focusMark_;
     // Whether the focus last came by the keyboard rather than the mouse.
     bool keyboardFocus_ = false;
 };

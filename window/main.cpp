@@ -9,45 +9,11 @@
 #include "window/platform/window_icon.h"
 
 #include <QApplication>
-#include <QTimer>
-#include <QWindow>
 
 #include <cstdlib>
-#include <functional>
 #include <memory>
-#include <utility>
 
 namespace {
-
-// Runs some work once, just after the window is first drawn: Qt paints the
-// whole window while it handles the window's first expose, and a zero timer
-// started then fires once that is over. It deletes itself when done.
-class AfterFirstDrawing final : public QObject {
-public:
-    AfterFirstDrawing(QWindow* window, std::function<void()> work)
-        : QObject(window), window_(window), work_(std::move(work)) {
-        timer_.setSingleShot(true);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            work_();
-            deleteLater();
-        });
-        window_->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Expose && window_->isExposed()) {
-            window_->removeEventFilter(this);
-            timer_.start(0);
-        }
-        return false;
-    }
-
-private:
-    QWindow* window_;
-    std::function<void()> work_;
-    QTimer timer_;
-};
 
 // Start-up is a ritual whose order matters, each step for the reason beside it:
 //   1. The standard streams open and broken pipes survived, before anything opens a file or
@@ -66,8 +32,8 @@ private:
 //   5. settle(), before the first widget: the bridge joins its buses while the first control
 //      is built, and where a bus has not greeted it must be switched off by then.
 //   6. The window, and a held key told apart from its repeats.
-//   7. The check for a Japanese face, after the first frame: by then the drawing has loaded
-//      the faces, and it costs next to nothing; before, it would keep the window waiting.
+//   7. The check for a Japanese face, once the window is shown: it says on standard error
+//      which package to install where the machine has no Japanese face.
 
 // Step 1.
 void prepareTheProcess() {
@@ -85,11 +51,6 @@ void dressTheApplication(QApplication& app) {
     window::useWindowFont();
 }
 
-// Step 7.
-void checkTheFaceOnceDrawn(window::MainWindow& mainWindow) {
-    new AfterFirstDrawing(mainWindow.windowHandle(), window::warnWithoutJapaneseFace);
-}
-
 } // namespace
 
 int main(int /*argc*/, char** argv) {
@@ -105,6 +66,6 @@ int main(int /*argc*/, char** argv) {
     window::MainWindow mainWindow;
     const window::HeldKeys heldKeys(nullptr);
     mainWindow.show();
-    checkTheFaceOnceDrawn(mainWindow);
+    window::warnWithoutJapaneseFace();
     return QApplication::exec();
 }

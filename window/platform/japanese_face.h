@@ -1,4 +1,4 @@
-// The check, once the window is drawn, that its fonts can draw its Japanese texts.
+// The check, once the window is shown, that its fonts can draw its Japanese texts.
 #pragma once
 
 namespace window {

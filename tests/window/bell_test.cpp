@@ -1,9 +1,9 @@
 // Which bell a miss rings on each platform: the platform's own, or the sound theme's on Wayland;
 // and whether the desktop's switches let the sound theme's bell sound.
+#include "tests/support/game/test_names.h"
 #include "tests/support/window/window_driver.h"
 #include "window/platform/bell.h"
 #include "window/platform/desktop_sounds.h"
-#include "tests/support/game/test_names.h"
 
 #include <QDBusVariant>
 

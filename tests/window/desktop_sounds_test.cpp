@@ -1,10 +1,10 @@
 // The Wayland bell as the desktop's switches let it sound: the window on a headless Weston, a
 // desktop portal of the test's own on a private session bus, and a libcanberra of the test's own
 // (found first on the library path) that counts the sounds it is asked to play.
+#include "tests/support/game/test_names.h"
 #include "tests/support/window/window_driver.h"
 #include "window/platform/bell.h"
 #include "window/platform/desktop_sounds.h"
-#include "tests/support/game/test_names.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,9 +1,9 @@
 // The real program on an X screen whose desktop buses fall short of a greeting, each handed over
 // in each way a desktop hands it: its window still comes, and it says that screen readers are off
 // exactly where it switched them off. Run on a private X screen (on_a_private_x_screen.sh).
+#include "tests/support/game/test_names.h"
 #include "tests/support/window/fake_bus.h"
 #include "tests/support/window/test_buses.h"
-#include "tests/support/game/test_names.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

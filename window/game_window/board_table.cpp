@@ -57,12 +57,11 @@ constexpr int FirstHeader = game::CellCount;
 
 class AccessibleBoard;
 
-// What the table answers for a row and column outside the board: Qt's bridge reads the
-// table-cell interface of whatever the table gives for such a place without looking, so the
-// table gives this, which is no cell: in no row or column, spanning none, selected never.
-class NoSuchCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// An object of the table's own that nothing on the screen shows: no children, no place and
+// no widget behind it, valid while the table is, with the table as its parent.
+class TablePart : public QAccessibleInterface {
 public:
-    explicit NoSuchCell(AccessibleBoard* board) : board_(board) {}
+    explicit TablePart(AccessibleBoard* board) : board_(board) {}
 
     [[nodiscard]] bool isValid() const override;
     [[nodiscard]] QObject* object() const override { return nullptr; }
@@ -76,9 +75,24 @@ public:
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override {
         return -1;
     }
-    [[nodiscard]] QString text(QAccessible::Text /*kind*/) const override { return {}; }
     void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
     [[nodiscard]] QRect rect() const override { return {}; }
+
+protected:
+    [[nodiscard]] AccessibleBoard* board() const { return board_; }
+
+private:
+    AccessibleBoard* board_;
+};
+
+// What the table answers for a row and column outside the board: Qt's bridge reads the
+// table-cell interface of whatever the table gives for such a place without looking, so the
+// table gives this, which is no cell: in no row or column, spanning none, selected never.
+class NoSuchCell final : public TablePart, public QAccessibleTableCellInterface {
+public:
+    using TablePart::TablePart;
+
+    [[nodiscard]] QString text(QAccessible::Text /*kind*/) const override { return {}; }
     [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Cell; }
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state;
@@ -99,47 +113,28 @@ public:
     [[nodiscard]] int columnExtent() const override { return 0; }
     [[nodiscard]] int rowExtent() const override { return 0; }
     [[nodiscard]] QAccessibleInterface* table() const override;
-
-private:
-    AccessibleBoard* board_;
 };
 
-// The header of one row or column, named as a player reads the board. Nothing on the screen
-// shows it, so it has no place there.
-class BoardHeader final : public QAccessibleInterface {
+// The header of one row or column, named as a player reads the board.
+class BoardHeader final : public TablePart {
 public:
     BoardHeader(AccessibleBoard* board, Qt::Orientation orientation, int index)
-        : board_(board), orientation_(orientation), index_(index) {}
+        : TablePart(board), orientation_(orientation), index_(index) {}
 
     [[nodiscard]] static QString nameOf(Qt::Orientation orientation, int index) {
         return toQString(orientation == Qt::Horizontal ? game::spoken::columnName(index)
                                                        : game::spoken::rowName(index));
     }
 
-    [[nodiscard]] bool isValid() const override;
-    [[nodiscard]] QObject* object() const override { return nullptr; }
-    [[nodiscard]] QWindow* window() const override;
-    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override {
-        return nullptr;
-    }
-    [[nodiscard]] QAccessibleInterface* parent() const override;
-    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override {
-        return -1;
-    }
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name ? nameOf(orientation_, index_) : QString();
     }
-    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
-    [[nodiscard]] QRect rect() const override { return {}; }
     [[nodiscard]] QAccessible::Role role() const override {
         return orientation_ == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
     }
     [[nodiscard]] QAccessible::State state() const override;
 
 private:
-    AccessibleBoard* board_;
     Qt::Orientation orientation_;
     int index_;
 };
@@ -284,36 +279,24 @@ private:
     QAccessible::Id noSuchCell_{};
 };
 
-bool NoSuchCell::isValid() const {
+bool TablePart::isValid() const {
     return board_->isValid();
 }
 
-QWindow* NoSuchCell::window() const {
+QWindow* TablePart::window() const {
     return board_->window();
 }
 
-QAccessibleInterface* NoSuchCell::parent() const {
+QAccessibleInterface* TablePart::parent() const {
     return board_;
 }
 
 QAccessibleInterface* NoSuchCell::table() const {
-    return board_;
-}
-
-bool BoardHeader::isValid() const {
-    return board_->isValid();
-}
-
-QWindow* BoardHeader::window() const {
-    return board_->window();
-}
-
-QAccessibleInterface* BoardHeader::parent() const {
-    return board_;
+    return board();
 }
 
 QAccessible::State BoardHeader::state() const {
-    return board_->state();
+    return board()->state();
 }
 
 AccessibleBoard* accessibleBoardOf(const QWidget* cell) {

@@ -12,10 +12,11 @@ id.
 
 import subprocess
 import sys
-import time
 import unittest
 
 import pyatspi
+
+from waiting import wait_for
 
 SIDE = 4
 # How long the program has to appear on the bus, and a change to reach it.
@@ -25,18 +26,6 @@ program = None
 game = None
 application = None
 
-
-def wait_for(what, found):
-    """Returns what found() returns once it is something, polling until the patience ends."""
-    deadline = time.monotonic() + PATIENCE_SECONDS
-    while time.monotonic() < deadline:
-        result = found()
-        if result:
-            return result
-        if game.poll() is not None:
-            raise AssertionError("the game stopped while waiting for " + what)
-        time.sleep(0.1)
-    raise AssertionError("gave up waiting for " + what)
 
 
 def nodes(root):
@@ -82,7 +71,9 @@ def setUpModule():
                 return app
         return None
 
-    application = wait_for("the game on the accessibility bus", on_the_bus)
+    application = wait_for(
+        game, "the game on the accessibility bus", on_the_bus, PATIENCE_SECONDS
+    )
 
 
 def tearDownModule():
@@ -147,12 +138,22 @@ class TheBoard(unittest.TestCase):
         # A button clicks a moment after its press action: puzzle 1 is set once its given
         # piece, the first tile's bird in row 2, column 4, is there.
         press(the_one(pyatspi.ROLE_PUSH_BUTTON, "問題セット"))
-        wait_for("puzzle 1 set", lambda: holds(self.grid.getAccessibleAt(1, 3), "タカ"))
+        wait_for(
+            game,
+            "puzzle 1 set",
+            lambda: holds(self.grid.getAccessibleAt(1, 3), "タカ"),
+            PATIENCE_SECONDS,
+        )
         # It holds the third tile's bird in the top-left cell.
         press(the_one(pyatspi.ROLE_IMAGE, "ヤマセミの写真"))
         cell = self.grid.getAccessibleAt(0, 0)
         press(cell)
-        wait_for("the top-left cell to hold ヤマセミ", lambda: holds(cell, "ヤマセミ"))
+        wait_for(
+            game,
+            "the top-left cell to hold ヤマセミ",
+            lambda: holds(cell, "ヤマセミ"),
+            PATIENCE_SECONDS,
+        )
 
 
 if __name__ == "__main__":

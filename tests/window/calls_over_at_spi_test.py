@@ -26,6 +26,8 @@ import gi
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
+from waiting import wait_for  # noqa: E402
+
 # How long the program has to appear on the bus, and to set a puzzle.
 PATIENCE_SECONDS = 20
 # How long any one call may take.
@@ -86,17 +88,6 @@ def text_of(path):
     return answer(path, ATSPI + "Text", "GetText", "ii", (0, -1))[0]
 
 
-def wait_for(what, found):
-    deadline = time.monotonic() + PATIENCE_SECONDS
-    while time.monotonic() < deadline:
-        result = found()
-        if result:
-            return result
-        if game.poll() is not None:
-            raise AssertionError("the game stopped while waiting for " + what)
-        time.sleep(0.1)
-    raise AssertionError("gave up waiting for " + what)
-
 
 def accessibility_bus():
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
@@ -145,7 +136,9 @@ def setUpModule():
     global game, bus, name
     game = subprocess.Popen([program])
     bus = accessibility_bus()
-    name = wait_for("the game on the accessibility bus", the_game_on_the_bus)
+    name = wait_for(
+        game, "the game on the accessibility bus", the_game_on_the_bus, PATIENCE_SECONDS
+    )
     walk(ROOT, objects)
 
 
@@ -587,7 +580,12 @@ class Afterwards(unittest.TestCase):
         # Puzzle 1 gives the first tile's bird in row 2, column 4.
         board = path_of("board")
         cell = answer(board, ATSPI + "Table", "GetAccessibleAt", "ii", (1, 3))[0][1]
-        wait_for("puzzle 1 set", lambda: prop(cell, "Accessible", "Description") == "タカ")
+        wait_for(
+            game,
+            "puzzle 1 set",
+            lambda: prop(cell, "Accessible", "Description") == "タカ",
+            PATIENCE_SECONDS,
+        )
         for row in range(4):
             for column in range(4):
                 place = answer(board, ATSPI + "Table", "GetAccessibleAt", "ii", (row, column))

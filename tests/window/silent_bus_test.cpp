@@ -237,16 +237,17 @@ std::string nameOf(FoundBy way) {
     return names.at(static_cast<std::size_t>(way));
 }
 
-class TheProgram : public ::testing::TestWithParam<std::tuple<Bus, FoundBy>> {
+// A case over the real program on the private X screen, with a scratch folder of its own.
+// The screen never resets, so what a case sets on its root window is taken off again.
+template <typename Param> class OnThePrivateXScreen : public ::testing::TestWithParam<Param> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(scratch.isValid());
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
             << "run on an X screen: on_a_private_x_screen.sh";
     }
-    // The private X screen never resets: the root window keeps what a case set on it.
     void TearDown() override {
-        if (rootWindowSet) {
+        if (rootWindowSet_) {
             QProcess::execute(
                 QStringLiteral("xprop"),
                 {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
@@ -260,12 +261,16 @@ protected:
                                      QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"),
                                      QString::fromStdString(address)}),
                   0);
-        rootWindowSet = true;
+        rootWindowSet_ = true;
     }
 
     QTemporaryDir scratch;
-    bool rootWindowSet = false;
+
+private:
+    bool rootWindowSet_ = false;
 };
+
+class TheProgram : public OnThePrivateXScreen<std::tuple<Bus, FoundBy>> {};
 
 TEST_P(TheProgram, ShowsItsWindowAndSaysSoExactlyWhereItSwitchesScreenReadersOff) {
     const auto [kind, way] = GetParam();
@@ -365,15 +370,7 @@ void PrintTo(const StreamsCase& streams, std::ostream* out) {
     *out << streams.name;
 }
 
-class TheProgramsStreams : public ::testing::TestWithParam<StreamsCase> {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(scratch.isValid());
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
-            << "run on an X screen: on_a_private_x_screen.sh";
-    }
-    QTemporaryDir scratch;
-};
+class TheProgramsStreams : public OnThePrivateXScreen<StreamsCase> {};
 
 TEST_P(TheProgramsStreams, NeitherHideTheWindowNorEndTheGame) {
     const FakeBus silent(Manner::Silent, Transport::Unix,
@@ -399,20 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
 // An accessibility bus that greets the asking, and each connection after it, then closes the
 // connection at once, as a bus that goes away does: the bridge joins it and loses it, and the
 // game plays on.
-class ABusThatGoesAway : public ::testing::TestWithParam<FoundBy> {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(scratch.isValid());
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
-            << "run on an X screen: on_a_private_x_screen.sh";
-    }
-    void TearDown() override {
-        QProcess::execute(
-            QStringLiteral("xprop"),
-            {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
-    }
-    QTemporaryDir scratch;
-};
+class ABusThatGoesAway : public OnThePrivateXScreen<FoundBy> {};
 
 TEST_P(ABusThatGoesAway, NeverTakesTheGameWithIt) {
     const FakeBus bus(Manner::ClosesAfterHello, Transport::Unix,
@@ -427,12 +411,7 @@ TEST_P(ABusThatGoesAway, NeverTakesTheGameWithIt) {
         set.emplace_back(QStringLiteral("AT_SPI_BUS_ADDRESS"),
                          QString::fromStdString(bus.address()));
     } else if (GetParam() == FoundBy::RootWindow) {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xprop"),
-                                    {QStringLiteral("-root"), QStringLiteral("-f"),
-                                     QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
-                                     QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"),
-                                     QString::fromStdString(bus.address())}),
-                  0);
+        setOnTheRootWindow(bus.address());
     } else {
         service.emplace(session.address(), bus.address());
         ASSERT_TRUE(service->running());
